@@ -1,0 +1,26 @@
+#include "KoBullet.h"
+
+KoBullet::KoBullet(const char* path, Uint32 frames_across)
+    : KoSprite(path, frames_across), active(false)
+{
+}
+
+void KoBullet::update_everything(Uint32 view_x, Uint32 view_y)
+{
+    if (!active)
+        return;
+    if (is_on_screen(view_x, view_y)) {
+        KoSprite::update_everything(Sint32(view_x), Sint32(view_y));
+        return;
+    }
+    // Gone from the screen: back to the magazine, motionless.
+    active = false;
+    set_auto_move(0);
+    set_auto_animate(0);
+    set_auto_accelerate(0);
+}
+
+void KoBullet::update_everything()
+{
+    update_everything(0, 0);
+}

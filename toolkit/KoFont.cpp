@@ -1,0 +1,58 @@
+#include "KoFont.h"
+
+#include <cstdio>
+#include <cstring>
+
+KoFont::KoFont(const char* glyph_sheet_path, const char* widths_path) : glyphs(nullptr)
+{
+    load_glyphs(glyph_sheet_path);
+    load_widths(widths_path);
+}
+
+KoFont::~KoFont()
+{
+    SDL_FreeSurface(glyphs);
+}
+
+void KoFont::load_glyphs(const char* glyph_sheet_path)
+{
+    SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromFile(glyph_sheet_path, "rb"), 1);
+    if (!loaded)
+        return;
+    glyphs = SDL_DisplayFormat(loaded);
+    SDL_FreeSurface(loaded);
+    if (glyphs)
+        SDL_SetColorKey(glyphs, SDL_SRCCOLORKEY | SDL_RLEACCEL,
+                        SDL_MapRGB(SDL_GetVideoSurface()->format, 0, 0, 0));
+}
+
+// A width table is all or nothing: a short file is not half used.
+void KoFont::load_widths(const char* widths_path)
+{
+    FILE* file = std::fopen(widths_path, "rb");
+    size_t read = file ? std::fread(widths, 1, sizeof widths, file) : 0;
+    if (read < sizeof widths)
+        std::memset(widths, fallback_width, sizeof widths);
+    if (file)
+        std::fclose(file);
+}
+
+void draw_text(const KoFont* font, const char* text, SDL_Surface* target, int x, int y)
+{
+    if (!font->glyphs)
+        return;
+    SDL_Rect source = {0, 0, KoFont::glyph_size, KoFont::glyph_size};
+    int pen_x = x;
+    for (const unsigned char* byte = reinterpret_cast<const unsigned char*>(text); *byte; ++byte) {
+        // Past the right edge nothing more can show; stopping also keeps
+        // the pen from wrapping round the 16-bit rectangle.
+        if (pen_x >= target->w)
+            break;
+        Uint8 value = *byte;
+        source.x = Sint16((value & 15) << 4);
+        source.y = Sint16(value & 0xF0);
+        SDL_Rect destination = {Sint16(pen_x), Sint16(y), 0, 0};
+        SDL_UpperBlit(font->glyphs, &source, target, &destination);
+        pen_x += font->widths[value];
+    }
+}

@@ -1,0 +1,82 @@
+// KoMagazineTemplate: a fixed pool of bullets built at once from one
+// picture. Allocation hands out the first free bullet in pool order, or
+// null when all are in use (or the auto-fire timer says not yet); bullets
+// come back by themselves when they leave the screen. Nothing is created
+// or destroyed after construction; the magazine owns its bullets.
+#ifndef KO_MAGAZINE_H
+#define KO_MAGAZINE_H
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "KoSprite.h"
+
+template <typename T>
+class KoMagazineTemplate {
+public:
+    KoMagazineTemplate(Uint32 bullet_count, const char* path, Uint32 frames_across)
+    {
+        if (bullet_count == 0)
+            bullet_count = 1;
+        bullets.reserve(bullet_count);
+        for (Uint32 i = 0; i < bullet_count; ++i)
+            bullets.push_back(new T(path, frames_across));
+        last_fire_ticks = SDL_GetTicks();
+        auto_fire_interval = 0;
+    }
+
+    ~KoMagazineTemplate()
+    {
+        for (T* bullet : bullets)
+            delete bullet;
+    }
+
+    KoMagazineTemplate(const KoMagazineTemplate&) = delete;
+    KoMagazineTemplate& operator=(const KoMagazineTemplate&) = delete;
+
+    // An interval of 0 means no limit: every allocation may go through.
+    bool time_to_auto_fire()
+    {
+        if (auto_fire_interval == 0)
+            return true;
+        return ko_timer_due(auto_fire_interval, last_fire_ticks);
+    }
+
+    T* allocate_a_bullet()
+    {
+        if (!time_to_auto_fire())
+            return nullptr;
+        for (T* bullet : bullets) {
+            if (!bullet->active) {
+                bullet->active = true;
+                return bullet;
+            }
+        }
+        return nullptr;
+    }
+
+    T* get(Uint32 index) const { return index < size() ? bullets[index] : nullptr; }
+
+    Uint32 size() const { return Uint32(bullets.size()); }
+
+    void set_transparent_colour(Sint32 red, Sint32 green, Sint32 blue)
+    {
+        for (T* bullet : bullets)
+            bullet->set_transparent_colour(red, green, blue);
+    }
+
+    void update_everything(Uint32 view_x, Uint32 view_y)
+    {
+        for (T* bullet : bullets)
+            bullet->update_everything(view_x, view_y);
+    }
+
+    void update_everything() { update_everything(0, 0); }
+
+    Uint32 last_fire_ticks;
+    Uint32 auto_fire_interval;
+    std::vector<T*> bullets;
+};
+
+#endif
