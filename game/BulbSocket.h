@@ -1,0 +1,23 @@
+// BulbSocket: a place on the tree that takes exactly one thrown bulb.
+#ifndef BULB_SOCKET_H
+#define BULB_SOCKET_H
+
+#include "KoSprite.h"
+
+class BulbSocket : public KoSprite {
+public:
+    BulbSocket(const char* path, Uint32 frames_across);
+
+    // True when the bulb goes in now: the socket is empty, the bulb lies
+    // wholly inside it with a pixel to spare on every side, and it is
+    // hanging near the top of its flight (vertical speed under 1.4 either
+    // way). The socket is then filled for good.
+    bool check_bulb_insertion(KoSprite* bulb);
+
+    bool filled;
+
+private:
+    bool holds_inside(const KoSprite* bulb) const;
+};
+
+#endif

@@ -1,0 +1,273 @@
+#include "Game.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Input.h"
+#include "ReportTime.h"
+
+namespace {
+
+// The hand.
+const unsigned hand_lowest_x = 20;
+const unsigned hand_highest_x = 280;
+const int held_bulb_offset_x = 6;   // from the hand to the bulb it holds,
+const int held_bulb_offset_y = 9;   // which is also where a throw starts
+
+// The throw: the launch speed grows with the power meter's frame.
+const float launch_speed = -3.9f;
+const float launch_speed_per_meter_frame = -0.153f;
+const Uint32 bulb_move_interval = 20;
+const float bulb_gravity = 0.53f;
+const Uint32 bulb_gravity_interval = 100;
+
+// A light takes the place of a filled socket.
+const int light_offset = 5;
+const Uint32 light_interval = 420;
+
+// Snow.
+const int snow_chance = 30;           // one pass in this many starts a flake
+const int screen_width = 320;
+const int screen_height = 240;
+const int snow_drift_right_up_to = 160;
+const float snow_drift = 0.15f;
+const float snow_fall = 0.6f;
+const Uint32 snow_move_interval = 30;
+const Uint32 twinkle_first_frame = 1;
+const Uint32 twinkle_last_frame = 5;
+const Uint32 twinkle_interval = 250;
+
+void print_failure(const char* what)
+{
+    std::printf("%s: %s\n", what, SDL_GetError());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+Game::~Game()
+{
+    release_everything();
+}
+
+// ---------------------------------------------------------------------------
+// Start-up and shutdown
+// ---------------------------------------------------------------------------
+
+bool Game::start_up(int video_depth)
+{
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+        print_failure("Unable to initialise SDL");
+        return false;
+    }
+    sdl_started = true;
+    if (!open_sound() || !open_screen(video_depth))
+        return false;
+    if (const char* missing = scene.build()) {
+        std::printf("Unable to load %s: %s\n", missing, SDL_GetError());
+        std::fflush(stdout);
+        return false;
+    }
+    font.reset(new KoFont("vera.bmp", "vera.dat"));
+    state = GameState();
+    state.start_ticks = SDL_GetTicks();
+    srandom(state.start_ticks);
+    return true;
+}
+
+bool Game::open_sound()
+{
+    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128) < 0) {
+        std::printf("Unable to open audio!\n");
+        std::fflush(stdout);
+        return false;
+    }
+    mixer_open = true;
+    insert_sound = Mix_LoadWAV_RW(SDL_RWFromFile("bloop.wav", "rb"), 1);
+    throw_sound = Mix_LoadWAV_RW(SDL_RWFromFile("floop.wav", "rb"), 1);
+    music = Mix_LoadMUS("jinglebells.ogg");
+    if (!music) {
+        std::printf("Error loading jingle bells: %s\n", SDL_GetError());
+        std::fflush(stdout);
+        return false;
+    }
+    return true;
+}
+
+bool Game::open_screen(int video_depth)
+{
+    SDL_WM_SetCaption("Vantrelle", "Vant");
+    screen = SDL_SetVideoMode(screen_width, screen_height, video_depth, 0);
+    if (!screen) {
+        print_failure("Unable to set the 320x240 video mode");
+        return false;
+    }
+    SDL_JoystickEventState(SDL_ENABLE);
+    SDL_JoystickOpen(0);
+    SDL_ShowCursor(SDL_DISABLE);
+    return true;
+}
+
+void Game::shut_down()
+{
+    if (state.music_started)
+        Mix_HaltMusic();
+    release_everything();
+}
+
+// Everything goes before SDL itself does, the scene's pictures included.
+void Game::release_everything()
+{
+    scene.release();
+    font.reset();
+    Mix_FreeChunk(insert_sound);
+    Mix_FreeChunk(throw_sound);
+    Mix_FreeMusic(music);
+    insert_sound = throw_sound = nullptr;
+    music = nullptr;
+    if (mixer_open)
+        Mix_CloseAudio();
+    mixer_open = false;
+    if (sdl_started)
+        SDL_Quit();
+    sdl_started = false;
+    screen = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// One pass of the main loop
+// ---------------------------------------------------------------------------
+
+void Game::run_pass()
+{
+    snow_step();
+    event_step();
+    hand_step();
+    if (state.fire)
+        throw_step();
+    draw_step();
+    SDL_Flip(screen);
+    insertion_scan();
+}
+
+// One pass in thirty starts a flake at the top edge, drifting toward the
+// middle. The random numbers are always drawn in this order: the chance,
+// the column, the drift. After the tree is finished new flakes twinkle.
+void Game::snow_step()
+{
+    if (rand() % snow_chance != 0)
+        return;
+    KoBullet* flake = scene.snow_magazine->allocate_a_bullet();
+    if (!flake)
+        return;
+    int column = rand() % screen_width;
+    flake->set_world_position(column, 0);
+    if (tree_finished()) {
+        flake->set_animation_subset(twinkle_first_frame, twinkle_last_frame);
+        flake->set_auto_animate(twinkle_interval);
+    }
+    float drift = float(rand()) * (1.0f / 2147483648.0f);
+    float x_velocity = column <= snow_drift_right_up_to ? drift * snow_drift : drift * -snow_drift;
+    flake->set_velocities(x_velocity, snow_fall);
+    flake->set_auto_move(snow_move_interval);
+}
+
+void Game::event_step()
+{
+    SDL_Event event;
+    apply_event(SDL_PollEvent(&event) ? &event : nullptr, state);
+}
+
+// The hand moves a pixel per pass; its speed is counted in passes.
+void Game::hand_step()
+{
+    unsigned moved = state.hand_x + unsigned(state.direction);
+    if (moved < hand_lowest_x)
+        moved = hand_lowest_x;
+    else if (moved > hand_highest_x)
+        moved = hand_highest_x;
+    state.hand_x = moved;
+    scene.hand->set_world_position(Sint32(state.hand_x), scene.hand->get_y());
+    scene.held_bulb->set_world_position(scene.hand->get_x() + held_bulb_offset_x,
+                                        scene.hand->get_y() + held_bulb_offset_y);
+}
+
+// A throw waits while the one bulb is still in flight, and is never carried
+// out once the tree is finished.
+void Game::throw_step()
+{
+    if (tree_finished())
+        return;
+    KoBullet* bulb = scene.bulb_magazine->allocate_a_bullet();
+    if (!bulb)
+        return;
+    Mix_PlayChannelTimed(-1, throw_sound, 0, -1);
+    bulb->set_world_position(scene.hand->get_x() + held_bulb_offset_x,
+                             scene.hand->get_y() + held_bulb_offset_y);
+    float meter_frame = float(scene.power_meter->get_currentFrame());
+    bulb->set_velocities(0.0f, meter_frame * launch_speed_per_meter_frame + launch_speed);
+    bulb->set_auto_move(bulb_move_interval);
+    bulb->set_accelerations(0.0f, bulb_gravity);
+    bulb->set_auto_accelerate(bulb_gravity_interval);
+    state.fire = 0;
+}
+
+// The whole screen, back to front. The playing pieces are drawn, and the
+// clock of the time display runs, only until the tree is finished.
+void Game::draw_step()
+{
+    SDL_UpperBlit(scene.background, nullptr, screen, nullptr);
+    scene.snow_magazine->update_everything();
+    scene.window_frame->update_everything();
+    scene.tree->update_everything();
+    scene.lights_magazine->update_everything();
+    if (!tree_finished()) {
+        scene.hand->update_everything();
+        scene.power_meter->update_everything();
+        scene.held_bulb->update_everything();
+        for (std::unique_ptr<BulbSocket>& socket : scene.sockets)
+            socket->update_everything();
+        scene.bulb_magazine->update_everything();
+        scene.clock->update_everything();
+        state.end_ticks = SDL_GetTicks();
+    }
+    report_time(state.start_ticks, state.end_ticks, font.get(), time_x, time_y);
+}
+
+// Offers each thrown bulb in flight to the sockets in order; the first that
+// takes it becomes a blinking light. The seventh starts the music.
+void Game::insertion_scan()
+{
+    for (Uint32 j = 0; j < scene.bulb_magazine->size(); ++j) {
+        KoBullet* bulb = scene.bulb_magazine->get(j);
+        if (!bulb->active)
+            continue;
+        for (std::unique_ptr<BulbSocket>& socket : scene.sockets) {
+            if (!socket->check_bulb_insertion(bulb))
+                continue;
+            state.bulbs_placed += 1;
+            if (tree_finished() && !state.music_started) {
+                Mix_PlayMusic(music, -1);
+                state.music_started = 1;
+            }
+            place_light(*socket);
+            socket->make_invisible();
+            bulb->active = false;
+            break;
+        }
+    }
+}
+
+// A light blinks where the socket was, starting on frame 0, 2, 4 or 6 so
+// that the lights blink out of step with each other.
+void Game::place_light(const BulbSocket& socket)
+{
+    KoBullet* light = scene.lights_magazine->allocate_a_bullet();
+    Mix_PlayChannelTimed(-1, insert_sound, 0, -1);
+    int r = rand();
+    if (!light)
+        return;
+    light->set_world_position(socket.get_x() + light_offset, socket.get_y() + light_offset);
+    light->set_currentFrame(Uint32(2 * (r % 4)));
+    light->set_auto_animate(light_interval);
+}

@@ -1,0 +1,28 @@
+#include "GameLoop.h"
+
+Uint32 wait_after_pass(Uint32 pass_start, Uint32 now)
+{
+    Uint32 took = now - pass_start;
+    return took < shortest_pass_ms ? shortest_pass_ms - took : 0;
+}
+
+void run_until_done(Game& game)
+{
+    do {
+        Uint32 pass_start = SDL_GetTicks();
+        game.run_pass();
+        Uint32 wait = wait_after_pass(pass_start, SDL_GetTicks());
+        if (wait > 0)
+            SDL_Delay(wait);
+    } while (!game.state.done);
+}
+
+int run_game()
+{
+    Game game;
+    if (!game.start_up())
+        return 1;
+    run_until_done(game);
+    game.shut_down();
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include "Input.h"
+
+Control key_control(SDLKey key)
+{
+    switch (key) {
+    case SDLK_LEFT: return Control::left;
+    case SDLK_RIGHT: return Control::right;
+    case SDLK_SPACE: return Control::throw_bulb;
+    case SDLK_ESCAPE:
+    case SDLK_q: return Control::quit;
+    default: return Control::none;
+    }
+}
+
+// The handheld's buttons, as joystick 0.
+Control button_control(Uint8 button)
+{
+    switch (button) {
+    case 1: case 2: case 3: case 10: return Control::left;
+    case 5: case 6: case 7: case 11: return Control::right;
+    case 12: case 13: case 14: case 15: return Control::throw_bulb;
+    case 9: return Control::quit;
+    default: return Control::none;
+    }
+}
+
+static void press(Control control, GameState& state)
+{
+    switch (control) {
+    case Control::left: state.direction = -1; break;
+    case Control::right: state.direction = +1; break;
+    case Control::throw_bulb: state.fire = 1; break;
+    case Control::quit: state.done = 1; break;
+    case Control::none: break;
+    }
+}
+
+// Letting go of a direction stops the hand only if it is moving that way,
+// so the most recent press wins. Letting go of quit does nothing.
+static void release(Control control, GameState& state)
+{
+    switch (control) {
+    case Control::left: if (state.direction == -1) state.direction = 0; break;
+    case Control::right: if (state.direction == +1) state.direction = 0; break;
+    case Control::throw_bulb: state.fire = 0; break;
+    case Control::quit:
+    case Control::none: break;
+    }
+}
+
+void apply_event(const SDL_Event* event, GameState& state)
+{
+    state.done = 0;
+    if (!event)
+        return;
+    switch (event->type) {
+    case SDL_QUIT: state.done = 1; break;
+    case SDL_KEYDOWN: press(key_control(event->key.keysym.sym), state); break;
+    case SDL_KEYUP: release(key_control(event->key.keysym.sym), state); break;
+    case SDL_JOYBUTTONDOWN: press(button_control(event->jbutton.button), state); break;
+    case SDL_JOYBUTTONUP: release(button_control(event->jbutton.button), state); break;
+    default: break;
+    }
+}

@@ -1,0 +1,7 @@
+// Vantrelle: decorate the tree.
+#include "GameLoop.h"
+
+int main()
+{
+    return run_game();
+}
