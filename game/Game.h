@@ -16,8 +16,8 @@
 class Game {
 public:
     // Where the elapsed time is drawn.
-    static const int time_x = 268;
-    static const int time_y = 185;
+    static constexpr int time_x = 268;
+    static constexpr int time_y = 185;
 
     Game() = default;
     ~Game();

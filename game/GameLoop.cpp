@@ -6,11 +6,15 @@ Uint32 wait_after_pass(Uint32 pass_start, Uint32 now)
     return took < shortest_pass_ms ? shortest_pass_ms - took : 0;
 }
 
-void run_until_done(Game& game)
+void run_until_done(Game& game, PassHooks* hooks)
 {
     do {
         Uint32 pass_start = SDL_GetTicks();
+        if (hooks)
+            hooks->before_pass();
         game.run_pass();
+        if (hooks)
+            hooks->after_pass();
         Uint32 wait = wait_after_pass(pass_start, SDL_GetTicks());
         if (wait > 0)
             SDL_Delay(wait);

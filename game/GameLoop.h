@@ -3,6 +3,7 @@
 #define GAME_LOOP_H
 
 #include "Game.h"
+#include "PassHooks.h"
 
 // No pass takes less than this: on fast machines the loop waits out the
 // rest, so the game runs at most 200 passes per second. A slower machine
@@ -12,8 +13,9 @@ const Uint32 shortest_pass_ms = 5;
 // How long to wait after a pass that began at pass_start and ended at now.
 Uint32 wait_after_pass(Uint32 pass_start, Uint32 now);
 
-// Runs passes until one ends with done set.
-void run_until_done(Game& game);
+// Runs passes until one ends with done set; hooks, if given, take part
+// in every pass.
+void run_until_done(Game& game, PassHooks* hooks = nullptr);
 
 // Start-up, the loop, shutdown: the exit status of the game.
 int run_game();

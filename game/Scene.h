@@ -17,7 +17,7 @@ typedef KoMagazineTemplate<KoBullet> KoMagazine;
 
 class Scene {
 public:
-    static const int socket_count = 7;
+    static constexpr int socket_count = 7;
     // Where the sockets sit on the tree; socket 1 first. When a bulb could
     // enter two at once, the earlier one takes it.
     static const SDL_Rect socket_places[socket_count];

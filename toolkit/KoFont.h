@@ -11,8 +11,8 @@
 
 class KoFont {
 public:
-    static const int glyph_size = 16;
-    static const Uint8 fallback_width = 16;
+    static constexpr int glyph_size = 16;
+    static constexpr Uint8 fallback_width = 16;
 
     KoFont(const char* glyph_sheet_path, const char* widths_path);
     ~KoFont();

@@ -36,7 +36,7 @@ struct KoAnimationState {
 
 class KoSprite {
 public:
-    static const int animation_stack_size = 4;
+    static constexpr int animation_stack_size = 4;
 
     KoSprite(const char* path, Uint32 frames_across);
     KoSprite(const char* path, Uint32 frames_across, Uint32 frame_rows);

@@ -1,0 +1,80 @@
+#include "DemoSession.h"
+
+#include "PngFile.h"
+#include "ReportTime.h"
+
+DemoSession::DemoSession(Game& game, const std::string& pictures_folder, FILE* log)
+    : game(game), demo_player(game, keyboard, log), pictures_folder(pictures_folder), log(log)
+{
+}
+
+void DemoSession::before_pass()
+{
+    if (!quit_asked)
+        demo_player.before_pass();
+}
+
+void DemoSession::after_pass()
+{
+    ++pass_count;
+    demo_player.after_pass();
+    Uint32 playing_for = SDL_GetTicks() - game.state.start_ticks;
+    if (!mid_game_saved && game.state.bulbs_placed >= mid_game_bulbs) {
+        save_picture("vantrelle-playing.png");
+        mid_game_saved = true;
+    }
+    if (game.tree_finished() && !finished_seen) {
+        finished_seen = true;
+        finished_at = SDL_GetTicks();
+        char time[16];
+        format_time(game.state.start_ticks, game.state.end_ticks, time);
+        if (log)
+            std::fprintf(log, "The tree is finished: %d throws, %d missed, time %s\n",
+                         demo_player.throws(), demo_player.misses(), time);
+    }
+    if (finished_seen && !quit_asked && SDL_GetTicks() - finished_at > finished_show_ms) {
+        save_picture("vantrelle-finished.png");
+        ask_to_quit();
+    }
+    if (!finished_seen && !quit_asked && playing_for > give_up_ms) {
+        if (log)
+            std::fprintf(log, "Gave up after %d throws: the tree is not finished.\n", demo_player.throws());
+        ask_to_quit();
+    }
+}
+
+void DemoSession::play_headless(double passes_per_second, void (*advance_clock)(Uint32))
+{
+    double ms_per_pass = 1000.0 / passes_per_second;
+    double clock_ms = 0;
+    Uint32 moved_ms = 0;
+    do {
+        before_pass();
+        game.run_pass();
+        after_pass();
+        // Whole milliseconds, spread so that the average is exact.
+        clock_ms += ms_per_pass;
+        Uint32 step = Uint32(clock_ms) - moved_ms;
+        moved_ms += step;
+        advance_clock(step);
+    } while (!game.state.done);
+}
+
+void DemoSession::save_picture(const char* name)
+{
+    if (pictures_folder.empty())
+        return;
+    std::string path = pictures_folder + "/" + name;
+    bool saved = PngFile::save(game.screen, path.c_str());
+    if (log)
+        std::fprintf(log, saved ? "Saved %s\n" : "Could not save %s\n", path.c_str());
+}
+
+void DemoSession::ask_to_quit()
+{
+    SDL_Event quit;
+    SDL_memset(&quit, 0, sizeof quit);
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    quit_asked = true;
+}

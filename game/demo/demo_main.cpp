@@ -1,0 +1,70 @@
+// vantrelle-demo: the game plays itself, like an arcade cabinet's attract
+// mode, in a window on the real clock or, with --headless, without a window
+// on a clock of its own as fast as the machine allows.
+//
+//   vantrelle-demo [--headless] [--rate PASSES_PER_SECOND] [--pictures FOLDER]
+//
+// Run it from the folder that holds the game's files.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "DemoClock.h"
+#include "DemoSession.h"
+#include "GameLoop.h"
+
+namespace {
+
+struct DemoOptions {
+    bool headless = false;
+    double passes_per_second = 200;
+    std::string pictures_folder;
+};
+
+bool read_options(int argc, char** argv, DemoOptions& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        bool has_value = i + 1 < argc;
+        if (std::strcmp(argv[i], "--headless") == 0) {
+            options.headless = true;
+        } else if (std::strcmp(argv[i], "--rate") == 0 && has_value) {
+            options.passes_per_second = std::atof(argv[++i]);
+            if (!(options.passes_per_second >= 1 && options.passes_per_second <= 100000))
+                return false;
+        } else if (std::strcmp(argv[i], "--pictures") == 0 && has_value) {
+            options.pictures_folder = argv[++i];
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    DemoOptions options;
+    if (!read_options(argc, argv, options)) {
+        std::printf("usage: vantrelle-demo [--headless] [--rate PASSES_PER_SECOND] [--pictures FOLDER]\n");
+        return 2;
+    }
+    if (options.headless) {
+        // No window and no sound device: SDL's dummy drivers, a 32-bit screen.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        DemoClock::stop_real_time();
+    }
+    Game game;
+    if (!game.start_up(options.headless ? 32 : 0))
+        return 1;
+    DemoSession session(game, options.pictures_folder, stdout);
+    if (options.headless)
+        session.play_headless(options.passes_per_second, DemoClock::advance);
+    else
+        run_until_done(game, &session);
+    bool won = session.won();
+    game.shut_down();
+    return won ? 0 : 1;
+}

@@ -1,0 +1,64 @@
+// The real game run pass by pass in this process, from a data folder, on
+// the test binary's fake clock: input goes in as SDL events, and the scene
+// can be arranged by hand (a bulb held still inside a socket, say).
+#ifndef GAME_DRIVER_H
+#define GAME_DRIVER_H
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Game.h"
+
+class GameDriver {
+public:
+    static const Uint32 pass_ms = 5;
+
+    explicit GameDriver(int depth, Uint32 start_ticks = 1000,
+                        const std::string& folder = VANTRELLE_DATA_DIR);
+    ~GameDriver();
+    GameDriver(const GameDriver&) = delete;
+    GameDriver& operator=(const GameDriver&) = delete;
+
+    static SDL_Event key_event(Uint8 type, SDLKey key);
+    static SDL_Event button_event(Uint8 type, Uint8 button);
+    static SDL_Event typed_event(Uint8 type);
+
+    void push(SDL_Event event);
+    void press_key(SDLKey key) { push(key_event(SDL_KEYDOWN, key)); }
+    void release_key(SDLKey key) { push(key_event(SDL_KEYUP, key)); }
+
+    // Each pass comes pass_ms after the one before.
+    void run_passes(int count = 1);
+    // Runs passes until the thrown bulb is free again; answers how many.
+    int run_until_bulb_free(int limit = 5000);
+
+    KoBullet* thrown_bulb() const;
+    BulbSocket& socket(int index) const { return *game.scene.sockets[index]; }
+    // The thrown bulb, in flight but held still at (x, y) with that speed.
+    void hold_bulb_at(int x, int y, float y_velocity = 0.5f);
+    // The same, centred in a socket.
+    void hold_bulb_in_socket(int index, float y_velocity = 0.5f);
+    // Puts the thrown bulb in a socket and runs the pass that takes it.
+    void place_bulb(int index);
+    // The active light standing on a socket's place, or null.
+    KoBullet* light_on(int index) const;
+    int active_flakes() const;
+
+    Game game;
+};
+
+// The game started at each screen depth that drawing must work at.
+class GameAtDepth : public ::testing::TestWithParam<int> {
+protected:
+    GameDriver driver{GetParam()};
+    Game& game = driver.game;
+};
+
+#define VANTRELLE_AT_EVERY_DEPTH(suite) \
+    INSTANTIATE_TEST_SUITE_P(Depth, suite, ::testing::Values(32, 16), \
+                             [](const ::testing::TestParamInfo<int>& info) { \
+                                 return std::to_string(info.param) + "bpp"; \
+                             })
+
+#endif

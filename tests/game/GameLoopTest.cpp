@@ -1,0 +1,37 @@
+// The paced loop: no pass shorter than 5 ms, and the loop ends after the
+// pass that takes a quit request.
+#include <gtest/gtest.h>
+
+#include "GameDriver.h"
+#include "GameLoop.h"
+
+namespace {
+
+TEST(WaitAfterPassTest, WaitsOutTheRestOfFiveMilliseconds)
+{
+    struct Case {
+        Uint32 start, now, wait;
+    };
+    const Case cases[] = {
+        {1000, 1000, 5}, {1000, 1001, 4}, {1000, 1004, 1}, {1000, 1005, 0},
+        {1000, 1006, 0}, {1000, 61000, 0}, {0xFFFFFFFEu, 1, 2}, {0xFFFFFFFDu, 1, 1},
+        {0xFFFFFFFFu, 4, 0}, {0xFFFFFFFFu, 0xFFFFFFFFu, 5}, {0xFFFFFFFBu, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wait_after_pass(c.start, c.now), c.wait) << c.start << " to " << c.now;
+}
+
+// Three queued events: three passes, the last one quitting (the clock
+// stands still, so each pass waits its 5 ms out).
+TEST(RunUntilDoneTest, EndsWithThePassThatQuits)
+{
+    GameDriver driver(32);
+    driver.press_key(SDLK_RIGHT);
+    driver.push(GameDriver::button_event(SDL_JOYBUTTONDOWN, 7));
+    driver.press_key(SDLK_ESCAPE);
+    run_until_done(driver.game);
+    EXPECT_EQ(driver.game.state.done, 1);
+    EXPECT_EQ(driver.game.state.hand_x, 158u);
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// The hand, and the throw of the bulb it holds.
+#include <algorithm>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "GameDriver.h"
+
+namespace {
+
+using HandTest = GameAtDepth;
+
+TEST_P(HandTest, StandsStillWithoutInput)
+{
+    driver.run_passes(50);
+    EXPECT_EQ(game.state.hand_x, 155u);
+    EXPECT_EQ(game.scene.hand->get_x(), 155);
+    EXPECT_EQ(game.scene.hand->get_y(), 215);
+    EXPECT_EQ(game.scene.held_bulb->get_x(), 161);
+    EXPECT_EQ(game.scene.held_bulb->get_y(), 224);
+}
+
+// A pixel per pass, the press pass included, and never beyond 20..280.
+TEST_P(HandTest, MovesAPixelPerPassWithinItsRange)
+{
+    struct Case {
+        SDLKey key;
+        int passes;
+        int expected_x;
+    };
+    const Case cases[] = {{SDLK_LEFT, 10, 145}, {SDLK_LEFT, 135, 20}, {SDLK_LEFT, 300, 20},
+                          {SDLK_RIGHT, 10, 165}, {SDLK_RIGHT, 125, 280}, {SDLK_RIGHT, 300, 280}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected_x);
+        game.state.hand_x = 155;
+        driver.press_key(c.key);
+        driver.run_passes(c.passes);
+        driver.release_key(c.key);
+        driver.run_passes();
+        EXPECT_EQ(game.state.hand_x, unsigned(c.expected_x));
+        EXPECT_EQ(game.scene.hand->get_x(), c.expected_x);
+        EXPECT_EQ(game.scene.hand->get_y(), 215);
+        EXPECT_EQ(game.scene.held_bulb->get_x(), c.expected_x + 6);
+        EXPECT_EQ(game.scene.held_bulb->get_y(), 224);
+    }
+}
+
+// The launch speed comes from the meter's frame in the pass of the throw.
+// The throw comes within 100 ms of the start, so gravity has not acted yet.
+struct Launch {
+    Uint32 meter_frame;
+    float y_velocity;
+};
+
+class LaunchTest : public ::testing::TestWithParam<std::tuple<int, Launch>> {
+protected:
+    GameDriver driver{std::get<0>(GetParam())};
+    Launch launch = std::get<1>(GetParam());
+};
+
+TEST_P(LaunchTest, SpeedFollowsThePowerMeter)
+{
+    driver.game.scene.power_meter->set_currentFrame(launch.meter_frame);
+    driver.press_key(SDLK_SPACE);
+    driver.run_passes();
+    const KoBullet* bulb = driver.thrown_bulb();
+    ASSERT_TRUE(bulb->active);
+    EXPECT_EQ(driver.game.state.fire, 0);
+    EXPECT_NEAR(bulb->y_velocity, launch.y_velocity, 1e-5);
+    EXPECT_EQ(bulb->x_velocity, 0.0f);
+    EXPECT_EQ(bulb->get_x(), 161);
+    EXPECT_EQ(bulb->get_y(), 224);
+    EXPECT_EQ(bulb->auto_move_interval, 20u);
+    EXPECT_EQ(bulb->y_acceleration, 0.53f);
+    EXPECT_EQ(bulb->auto_accelerate_interval, 100u);
+}
+
+INSTANTIATE_TEST_SUITE_P(MeterFrames, LaunchTest,
+                         ::testing::Combine(::testing::Values(32, 16),
+                                            ::testing::Values(Launch{0, -3.9f}, Launch{10, -5.43f},
+                                                              Launch{25, -7.725f})));
+
+using ThrowTest = GameAtDepth;
+
+TEST_P(ThrowTest, ThrowsFromWhereTheHandIsAndPlaysTheThrowSound)
+{
+    game.state.hand_x = 40;
+    driver.press_key(SDLK_SPACE);
+    SDL_LockAudio();   // the sound stays playing while the mixer waits
+    driver.run_passes();
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_GetChunk(0), game.throw_sound);
+    SDL_UnlockAudio();
+    EXPECT_EQ(driver.thrown_bulb()->get_x(), 46);
+    EXPECT_EQ(driver.thrown_bulb()->get_y(), 224);
+}
+
+// A press during the flight waits and is carried out in the first pass
+// after the bulb has come down, at that pass's meter frame.
+TEST_P(ThrowTest, ARequestMadeInFlightWaitsForTheBulb)
+{
+    driver.press_key(SDLK_SPACE);
+    driver.run_passes();
+    ASSERT_TRUE(driver.thrown_bulb()->active);
+    driver.press_key(SDLK_SPACE);
+    driver.run_until_bulb_free();
+    EXPECT_EQ(game.state.fire, 1);
+    game.scene.power_meter->set_currentFrame(25);
+    driver.run_passes();
+    EXPECT_TRUE(driver.thrown_bulb()->active);
+    EXPECT_EQ(game.state.fire, 0);
+    EXPECT_NEAR(driver.thrown_bulb()->y_velocity, -7.725f, 1e-5);
+}
+
+TEST_P(ThrowTest, APressAndReleaseInFlightThrowsNothing)
+{
+    driver.press_key(SDLK_SPACE);
+    driver.release_key(SDLK_SPACE);
+    driver.run_passes(2);
+    driver.press_key(SDLK_SPACE);
+    driver.release_key(SDLK_SPACE);
+    driver.run_until_bulb_free();
+    driver.run_passes(20);
+    EXPECT_FALSE(driver.thrown_bulb()->active);
+    EXPECT_EQ(game.state.fire, 0);
+}
+
+// The bulb keeps its launch x whatever the hand does, rises, falls back
+// and frees itself when it leaves the screen at the bottom.
+TEST_P(ThrowTest, TheBulbRisesFallsAndLeaves)
+{
+    driver.press_key(SDLK_SPACE);
+    driver.run_passes();
+    driver.press_key(SDLK_RIGHT);
+    int highest = 224;
+    KoBullet* bulb = driver.thrown_bulb();
+    while (bulb->active) {
+        EXPECT_EQ(bulb->get_x(), 161);
+        highest = std::min(highest, bulb->get_y());
+        driver.run_passes();
+    }
+    EXPECT_LT(highest, 224 - 40);
+    EXPECT_GE(bulb->y, 240.0f);
+}
+
+VANTRELLE_AT_EVERY_DEPTH(HandTest);
+VANTRELLE_AT_EVERY_DEPTH(ThrowTest);
+
+} // namespace

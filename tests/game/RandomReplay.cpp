@@ -1,0 +1,37 @@
+#include "RandomReplay.h"
+
+#include <cstdlib>
+
+RandomReplay::RandomReplay(unsigned seed, std::size_t count)
+{
+    srandom(seed);
+    numbers.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        numbers.push_back(rand());
+}
+
+int RandomReplay::next()
+{
+    return numbers.at(cursor++);
+}
+
+bool RandomReplay::snow_step(bool pool_full, Flake& started)
+{
+    if (next() % 30 != 0 || pool_full)
+        return false;
+    started.column = next() % 320;
+    float drift = float(next()) * (1.0f / 2147483648.0f);
+    started.x_velocity = started.column <= 160 ? drift * 0.15f : drift * -0.15f;
+    return true;
+}
+
+bool RandomReplay::snow_step(bool pool_full)
+{
+    Flake ignored;
+    return snow_step(pool_full, ignored);
+}
+
+unsigned RandomReplay::light_frame()
+{
+    return 2 * unsigned(next() % 4);
+}

@@ -1,0 +1,60 @@
+// The elapsed-time display: seconds and hundredths, the last millisecond
+// digit cut off, and right across the wrap of the tick counter.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "DataFolder.h"
+#include "ReportTime.h"
+#include "TestScreen.h"
+
+#include <unistd.h>
+
+namespace {
+
+TEST(FormatTimeTest, ShowsSecondsAndHundredths)
+{
+    struct Case {
+        Uint32 start, end;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, "00.00"},          {0, 9, "00.00"},           {0, 10, "00.01"},
+        {0, 999, "00.99"},        {0, 1000, "01.00"},        {0, 59999, "59.99"},
+        {0, 99999, "99.99"},      {0, 100000, "100.00"},     {0, 4294967295u, "4294967.29"},
+        {5000, 12345, "07.34"},   {4294967000u, 1000, "01.29"}, {1, 0, "4294967.29"},
+    };
+    for (const Case& c : cases) {
+        char text[16];
+        format_time(c.start, c.end, text);
+        EXPECT_STREQ(text, c.text) << c.start << " to " << c.end;
+    }
+}
+
+class ReportTimeTest : public ::testing::TestWithParam<int> {};
+
+// The text lies in the cells at (268, 185) and draws nothing else.
+TEST_P(ReportTimeTest, DrawsTheTextInItsPlace)
+{
+    TestScreen screen(GetParam());
+    ASSERT_EQ(chdir(VANTRELLE_DATA_DIR), 0);
+    KoFont font("vera.bmp", "vera.dat");
+    ASSERT_NE(font.glyphs, nullptr);
+    TestScreen::fill(screen.surface(), 255, 0, 255);
+    report_time(1000, 8420, &font, 268, 185);
+    int inside = 0;
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            bool changed = TestScreen::rgb_at(screen.surface(), x, y) != 0xFF00FFu;
+            if (x >= 268 && y >= 185 && y < 201)
+                inside += changed ? 1 : 0;
+            else
+                ASSERT_FALSE(changed) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(inside, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depth, ReportTimeTest, ::testing::Values(32, 16));
+
+} // namespace

@@ -1,0 +1,184 @@
+// Snowfall: the order of the random draws, the drift, the full pool and
+// the twinkle of flakes started after the tree is finished.
+#include <cstdlib>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GameDriver.h"
+#include "RandomReplay.h"
+
+namespace {
+
+const Uint32 seed = 20241224;
+
+std::vector<bool> active_flags(const Game& game)
+{
+    std::vector<bool> flags;
+    for (const KoBullet* flake : game.scene.snow_magazine->bullets)
+        flags.push_back(flake->active);
+    return flags;
+}
+
+bool twinkles(const KoBullet& flake)
+{
+    return flake.first_frame == 1 && flake.last_frame == 5 && flake.get_currentFrame() >= 1 &&
+           flake.get_currentFrame() <= 5 && flake.auto_animate_interval == 250 && flake.loop_forever;
+}
+
+bool plain(const KoBullet& flake)
+{
+    return flake.get_currentFrame() == 0 && flake.auto_animate_interval == 0;
+}
+
+// With the clock standing still no flake moves, so each new flake shows
+// exactly where and how it was started.
+TEST(SnowTest, FlakesFollowTheRandomNumbersInTheirOrder)
+{
+    RandomReplay replay(seed);
+    GameDriver driver(32, seed);
+    Game& game = driver.game;
+    int started = 0;
+    for (int pass = 0; pass < 900; ++pass) {
+        RandomReplay::Flake expected{};
+        bool starts = replay.snow_step(false, expected);
+        game.run_pass();
+        ASSERT_EQ(driver.active_flakes(), started + (starts ? 1 : 0)) << "pass " << pass;
+        if (!starts)
+            continue;
+        const KoBullet& flake = *game.scene.snow_magazine->get(Uint32(started++));
+        EXPECT_EQ(flake.x, float(expected.column));
+        EXPECT_EQ(flake.y, 0.0f);
+        EXPECT_EQ(flake.x_velocity, expected.x_velocity);
+        EXPECT_EQ(flake.y_velocity, 0.6f);
+        EXPECT_EQ(flake.x_acceleration, 0.0f);
+        EXPECT_EQ(flake.y_acceleration, 0.0f);
+        EXPECT_EQ(flake.auto_move_interval, 30u);
+        EXPECT_EQ(flake.auto_accelerate_interval, 0u);
+        EXPECT_TRUE(plain(flake));
+    }
+    EXPECT_GT(started, 10);
+    EXPECT_EQ(rand(), replay.peek());
+}
+
+// A seed whose first flake starts at the given column with some drift.
+Uint32 seed_starting_a_flake_at(int column)
+{
+    for (Uint32 candidate = 1;; ++candidate) {
+        RandomReplay replay(candidate, 400);
+        RandomReplay::Flake flake{};
+        int pass = 0;
+        while (pass++ < 100 && !replay.snow_step(false, flake)) {
+        }
+        if (pass <= 100 && flake.column == column && flake.x_velocity != 0.0f)
+            return candidate;
+    }
+}
+
+TEST(SnowTest, FlakesDriftTowardTheMiddle)
+{
+    struct Case {
+        int column;
+        float sign;
+    };
+    for (const Case& c : {Case{160, +1.0f}, Case{161, -1.0f}}) {
+        SCOPED_TRACE(c.column);
+        Uint32 chosen = seed_starting_a_flake_at(c.column);
+        GameDriver driver(32, chosen);
+        const KoBullet& flake = *driver.game.scene.snow_magazine->get(0);
+        while (!flake.active)
+            driver.game.run_pass();
+        EXPECT_EQ(flake.get_x(), c.column);
+        EXPECT_GT(flake.x_velocity * c.sign, 0.0f);
+        EXPECT_LE(flake.x_velocity * c.sign, 0.15f);
+    }
+}
+
+// With all 125 flakes falling a pass draws only the chance, hit or not.
+TEST(SnowTest, AFullPoolDrawsOnlyTheChance)
+{
+    RandomReplay replay(seed);
+    GameDriver driver(32, seed);
+    for (KoBullet* flake : driver.game.scene.snow_magazine->bullets) {
+        flake->active = true;
+        flake->set_world_position(5, 5);
+    }
+    int passes = 0;
+    int hits = 0;
+    while (hits < 3) {
+        hits += replay.peek(passes++) % 30 == 0 ? 1 : 0;
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        replay.snow_step(true);
+        driver.game.run_pass();
+    }
+    EXPECT_EQ(driver.active_flakes(), 125);
+    for (const KoBullet* flake : driver.game.scene.snow_magazine->bullets)
+        EXPECT_EQ(flake->get_x(), 5);
+    EXPECT_EQ(rand(), replay.peek());
+}
+
+// Warm-up passes after which the seventh of seven placements, one per
+// pass, comes in a pass whose snow step starts a flake.
+int warm_up_for_a_flake_in_the_finishing_pass(const RandomReplay& replay)
+{
+    for (int warm_up = 300;; ++warm_up) {
+        RandomReplay trial = replay;
+        for (int pass = 0; pass < warm_up; ++pass)
+            trial.snow_step(false);
+        for (int placement = 0; placement < 6; ++placement) {
+            trial.snow_step(false);
+            trial.light_frame();
+        }
+        if (trial.snow_step(false))
+            return warm_up;
+    }
+}
+
+// A flake twinkles exactly when the tree was finished before its pass
+// began: the flake started in the finishing pass itself does not.
+TEST(SnowTest, OnlyFlakesStartedAfterTheFinishTwinkle)
+{
+    RandomReplay replay(seed);
+    const int warm_up = warm_up_for_a_flake_in_the_finishing_pass(replay);
+    GameDriver driver(32, seed);
+    Game& game = driver.game;
+    int twinkling = 0;
+    int plain_after_start = 0;
+    auto pass_checked = [&](int placement) {
+        bool finished_before = game.tree_finished();
+        std::vector<bool> before = active_flags(game);
+        if (placement >= 0)
+            driver.place_bulb(placement);
+        else
+            driver.run_passes();
+        int started_here = 0;
+        for (Uint32 i = 0; i < before.size(); ++i) {
+            const KoBullet& flake = *game.scene.snow_magazine->get(i);
+            if (before[i] || !flake.active)
+                continue;
+            ++started_here;
+            EXPECT_EQ(twinkles(flake), finished_before) << "flake " << i;
+            EXPECT_EQ(plain(flake), !finished_before) << "flake " << i;
+            (finished_before ? twinkling : plain_after_start) += 1;
+        }
+        return started_here;
+    };
+    for (int pass = 0; pass < warm_up; ++pass)
+        pass_checked(-1);
+    for (int placement = 0; placement < 6; ++placement)
+        pass_checked(placement);
+    EXPECT_EQ(pass_checked(6), 1);
+    ASSERT_TRUE(game.tree_finished());
+    for (int pass = 0; pass < 600; ++pass)
+        pass_checked(-1);
+    EXPECT_GT(twinkling, 0);
+    EXPECT_GT(plain_after_start, 0);
+    for (const KoBullet* flake : game.scene.snow_magazine->bullets) {
+        if (flake->active && flake->auto_animate_interval == 0) {
+            EXPECT_EQ(flake->get_currentFrame(), 0u);
+        }
+    }
+}
+
+} // namespace

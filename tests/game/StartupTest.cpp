@@ -1,0 +1,235 @@
+// Start-up and shutdown: the real executable's messages and exit status,
+// and the files the game can do without, in this process.
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "DataFolder.h"
+#include "GameDriver.h"
+#include "GameLoop.h"
+
+namespace {
+
+struct Outcome {
+    std::string output;
+    int status;
+};
+
+// Whether a process has a handler of its own for a signal.
+bool catches(pid_t pid, int signal_number)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, 7, "SigCgt:") == 0)
+            return (std::stoull(line.substr(7), nullptr, 16) >> (signal_number - 1)) & 1;
+    return false;
+}
+
+bool exited(pid_t pid, int& status)
+{
+    return waitpid(pid, &status, WNOHANG) == pid;
+}
+
+// Waits for the game to end, for at most 20 s, after which it is stopped;
+// answers its exit status, or -1 if it did not exit. With `terminate` the
+// game is sent SIGTERM every 20 ms while SDL handles that signal (SDL then
+// turns it into a close request): a signal that comes while SDL is still
+// starting up can be lost.
+int exit_status(pid_t pid, bool terminate)
+{
+    int status = 0;
+    for (int waited_ms = 0; !exited(pid, status); ++waited_ms) {
+        if (waited_ms == 20000) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        if (terminate && waited_ms % 20 == 0 && catches(pid, SIGTERM))
+            kill(pid, SIGTERM);
+        usleep(1000);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs the game in a folder with the given audio driver and answers what
+// it printed and its exit status; with `terminate` it is asked to quit.
+Outcome run_game_in(const std::string& folder, const char* audio_driver, bool terminate = false)
+{
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0)
+        return {"", -1};
+    pid_t child = fork();
+    if (child == 0) {
+        dup2(pipe_ends[1], STDOUT_FILENO);
+        int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDERR_FILENO);
+        close(pipe_ends[0]);
+        close(pipe_ends[1]);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", audio_driver, 1);
+        if (chdir(folder.c_str()) == 0)
+            execl("/bin/sh", "sh", "-c", VANTRELLE_COMMAND, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipe_ends[1]);
+    Outcome run{"", exit_status(child, terminate)};
+    char buffer[256];
+    ssize_t got;
+    while ((got = read(pipe_ends[0], buffer, sizeof buffer)) > 0)
+        run.output.append(buffer, size_t(got));
+    close(pipe_ends[0]);
+    return run;
+}
+
+// SDL's error text after a failed load from the folder, without the
+// folder part: the game names its files without one.
+std::string error_without_folder(const std::string& folder)
+{
+    std::string text = SDL_GetError();
+    std::string::size_type at = text.find(folder + "/");
+    if (at != std::string::npos)
+        text.erase(at, folder.size() + 1);
+    return text;
+}
+
+TEST(StartupTest, WithoutAnAudioDeviceTheGameRefusesToStart)
+{
+    DataFolder folder;
+    Outcome run = run_game_in(folder.path(), "nosuchdriver");
+    EXPECT_EQ(run.output, "Unable to open audio!\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(StartupTest, WithoutTheMusicTheGameRefusesToStart)
+{
+    DataFolder folder({"jinglebells.ogg"});
+    EXPECT_EQ(Mix_LoadMUS((folder.path() + "/jinglebells.ogg").c_str()), nullptr);
+    std::string expected = "Error loading jingle bells: " + error_without_folder(folder.path()) + "\n";
+    Outcome run = run_game_in(folder.path(), "dummy");
+    EXPECT_EQ(run.output, expected);
+    EXPECT_EQ(run.status, 1);
+}
+
+// Every picture but the glyph sheet is needed: one line names the first
+// one missing, with SDL's reason.
+TEST(StartupTest, AMissingPictureStopsTheGameWithOneLine)
+{
+    for (const char* picture : {"city.bmp", "snow.bmp", "window.bmp", "clock.bmp", "tree2.bmp", "power2.bmp",
+                                "hand.bmp", "bulb.bmp", "socket.bmp", "lights.bmp"}) {
+        SCOPED_TRACE(picture);
+        DataFolder folder({picture});
+        Outcome run = run_game_in(folder.path(), "dummy");
+        EXPECT_EQ(run.status, 1);
+        ASSERT_FALSE(run.output.empty());
+        EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
+        EXPECT_NE(run.output.find(picture), std::string::npos) << run.output;
+        EXPECT_EQ(SDL_RWFromFile((folder.path() + "/" + picture).c_str(), "rb"), nullptr);
+        EXPECT_NE(run.output.find(error_without_folder(folder.path())), std::string::npos) << run.output;
+    }
+}
+
+TEST(StartupTest, AQuitRequestEndsTheGameWithStatusZero)
+{
+    DataFolder folder;
+    Outcome run = run_game_in(folder.path(), "dummy", true);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+// The files the game can do without, driven in this process.
+class OptionalFileTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(OptionalFileTest, AMissingSoundEffectIsSilent)
+{
+    DataFolder folder({"floop.wav", "bloop.wav"});
+    GameDriver driver(GetParam(), 1000, folder.path());
+    EXPECT_EQ(driver.game.throw_sound, nullptr);
+    EXPECT_EQ(driver.game.insert_sound, nullptr);
+    driver.press_key(SDLK_SPACE);
+    SDL_LockAudio();
+    driver.run_passes();
+    EXPECT_TRUE(driver.thrown_bulb()->active);
+    driver.place_bulb(0);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    SDL_UnlockAudio();
+    EXPECT_EQ(driver.game.state.bulbs_placed, 1);
+}
+
+TEST_P(OptionalFileTest, WithoutTheGlyphSheetThereIsNoTimeText)
+{
+    DataFolder folder({"vera.bmp"});
+    GameDriver driver(GetParam(), 1000, folder.path());
+    EXPECT_EQ(driver.game.font->glyphs, nullptr);
+    driver.run_passes(10);
+    EXPECT_EQ(driver.game.state.end_ticks, 1050u);
+}
+
+TEST_P(OptionalFileTest, AMissingOrShortWidthFileGivesTheFallbackWidths)
+{
+    struct Case {
+        const char* name;
+        bool present;
+        std::string bytes;
+        Uint8 width;
+    };
+    const Case cases[] = {{"missing", false, "", 16},
+                          {"short", true, std::string(255, '\x05'), 16},
+                          {"whole", true, std::string(256, '\x05'), 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolder folder({"vera.dat"});
+        if (c.present)
+            folder.write("vera.dat", c.bytes);
+        GameDriver driver(GetParam(), 1000, folder.path());
+        for (Uint8 width : driver.game.font->widths)
+            ASSERT_EQ(width, c.width);
+        driver.run_passes();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depth, OptionalFileTest, ::testing::Values(32, 16));
+
+} // namespace
+
+// This binary's Mix_HaltMusic counts the halts of music that is playing
+// (the mixer's own shutdown calls it too, after the music is gone) and
+// hands each call on to SDL_mixer's.
+static int music_halts = 0;
+
+extern "C" int Mix_HaltMusic(void)
+{
+    using Halt = int (*)(void);
+    static Halt mixer_halt = reinterpret_cast<Halt>(dlsym(RTLD_NEXT, "Mix_HaltMusic"));
+    if (Mix_PlayingMusic())
+        ++music_halts;
+    return mixer_halt();
+}
+
+namespace {
+
+TEST(ShutdownTest, HaltsTheMusicOnlyIfItWasStarted)
+{
+    for (int placed : {0, 6, 7}) {
+        SCOPED_TRACE(placed);
+        GameDriver driver(32);
+        for (int socket = 0; socket < placed; ++socket)
+            driver.place_bulb(socket);
+        music_halts = 0;
+        driver.press_key(SDLK_ESCAPE);
+        run_until_done(driver.game);
+        driver.game.shut_down();
+        EXPECT_EQ(music_halts, placed == 7 ? 1 : 0);
+    }
+}
+
+} // namespace

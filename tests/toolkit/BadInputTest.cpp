@@ -1,0 +1,144 @@
+// Bad input: sheets that are missing or not pictures, frame counts of 0
+// and more frames than pixels. The sprite must still be whole and safe.
+#include <functional>
+
+#include "KoBullet.h"
+#include "KoMagazine.h"
+#include "KoSprite.h"
+#include "ToolkitFixtures.h"
+
+namespace {
+
+class BadInput : public DepthTest {};
+INSTANTIATE_AT_BOTH_DEPTHS(BadInput);
+
+struct BadSprite {
+    const char* name;
+    std::function<std::string(const TempDir&)> sheet;
+    Uint32 across, rows; // rows: for the three-argument constructor only
+    bool three_arguments;
+    Sint32 width, height;
+    Uint32 frame_count;
+};
+
+std::string missing(const TempDir& dir) { return dir.path("missing.bmp"); }
+std::string not_a_bmp(const TempDir& dir)
+{
+    return dir.write("text.bmp", {'B', 'M', 'h', 'e', 'l', 'l', 'o', '\n'});
+}
+std::string empty_file(const TempDir& dir) { return dir.write("empty.bmp", {}); }
+std::string four_by_four(const TempDir& dir)
+{
+    return Picture(4, 4, colours::red).save(dir, "small.bmp");
+}
+
+const BadSprite bad_sprites[] = {
+    {"missing sheet", missing, 3, 0, false, 0, 0, 3},
+    {"not a BMP", not_a_bmp, 2, 0, false, 0, 0, 2},
+    {"empty file", empty_file, 1, 0, false, 0, 0, 1},
+    {"missing sheet, grid", missing, 2, 2, true, 0, 0, 4},
+    {"0 frames", four_by_four, 0, 0, false, 4, 4, 1},
+    {"0 frames across, grid", four_by_four, 0, 2, true, 4, 2, 2},
+    {"0 rows", four_by_four, 2, 0, true, 2, 4, 2},
+    {"more frames than columns", four_by_four, 10, 0, false, 0, 4, 10},
+    {"more rows than pixel rows", four_by_four, 1, 9, true, 4, 0, 9},
+    {"far more frames", four_by_four, 300, 0, false, 0, 4, 300},
+};
+
+TEST_P(BadInput, SpritesAreWholeAndSafe)
+{
+    std::string solid = Picture(10, 10, colours::white).save(dir, "solid.bmp");
+    for (const BadSprite& c : bad_sprites) {
+        SCOPED_TRACE(c.name);
+        std::string path = c.sheet(dir);
+        KoSprite sprite = c.three_arguments ? KoSprite(path.c_str(), c.across, c.rows)
+                                            : KoSprite(path.c_str(), c.across);
+        EXPECT_EQ(sprite.get_width(), c.width);
+        EXPECT_EQ(sprite.get_height(), c.height);
+        EXPECT_EQ(sprite.frame_count, c.frame_count);
+        EXPECT_EQ(sprite.last_frame, c.frame_count - 1);
+        ASSERT_NE(sprite.frames, nullptr);
+        for (Uint32 i = 0; i < sprite.frame_count; ++i)
+            ASSERT_NE(sprite.frames[i], nullptr) << i;
+        EXPECT_EQ(sprite.current_surface, sprite.frames[0]);
+        EXPECT_EQ(sprite.animation_stack_top, 0);
+        bool empty = c.width == 0 || c.height == 0;
+
+        // Keyed, timed, animated, moved and drawn for a while.
+        clear();
+        std::vector<Uint8> before = snapshot(video());
+        sprite.set_transparent_colour(255, 0, 255);
+        sprite.set_velocities(0.5f, 0.25f);
+        sprite.set_accelerations(0.1f, 0.0f);
+        sprite.set_auto_move(10);
+        sprite.set_auto_animate(10, 3);
+        sprite.set_auto_accelerate(10);
+        for (int frame = 0; frame < 50; ++frame) {
+            FakeClock::advance(11);
+            sprite.update_everything();
+        }
+        for (int step = 0; step < 2 * int(sprite.frame_count) + 3; ++step)
+            sprite.animate();
+        sprite.set_currentFrame(1000);
+        EXPECT_EQ(sprite.get_currentFrame(), c.frame_count - 1);
+        sprite.set_animation_subset(1, 1000);
+        sprite.set_auto_destruct(0, 1000, 5);
+        for (int frame = 0; frame < 10; ++frame) {
+            FakeClock::advance(6);
+            sprite.update_everything();
+        }
+        sprite.make_visible();
+        sprite.set_world_position(3, 3);
+        sprite.map_world_to_screen();
+        sprite.draw();
+        if (empty) {
+            EXPECT_EQ(snapshot(video()), before);
+        }
+        sprite.get_pixel_32(0, 0);
+
+        // Collisions: the boxes are compared as they are; an empty frame
+        // has no pixel to meet.
+        KoSprite wall(solid.c_str(), 1);
+        wall.set_transparent_colour(255, 0, 255);
+        for (Sint32 position : {0, 3, -3, 20}) {
+            wall.set_world_position(position, position);
+            bool boxes = sprite.bb_collision(&wall);
+            EXPECT_EQ(boxes, wall.bb_collision(&sprite));
+            EXPECT_EQ(boxes, position != 20);
+            sprite.bb_80_collision(&wall);
+            wall.bb_80_collision(&sprite);
+            if (empty) {
+                EXPECT_FALSE(sprite.pp_collision(&wall));
+                EXPECT_FALSE(wall.pp_collision(&sprite));
+                EXPECT_FALSE(sprite.pp_slow_collision(&wall));
+                EXPECT_FALSE(wall.pp_slow_collision(&sprite));
+            } else {
+                sprite.pp_collision(&wall);
+                wall.pp_slow_collision(&sprite);
+            }
+        }
+        if (empty) {
+            EXPECT_FALSE(sprite.pp_collision(&sprite));
+        }
+    }
+}
+
+TEST_P(BadInput, AMagazineOfMissingPicturesIsSafe)
+{
+    KoMagazineTemplate<KoBullet> magazine(4, dir.path("missing.bmp").c_str(), 2);
+    magazine.set_transparent_colour(0, 0, 0);
+    std::vector<Uint8> before = snapshot(video());
+    for (int frame = 0; frame < 20; ++frame) {
+        if (KoBullet* bullet = magazine.allocate_a_bullet()) {
+            bullet->set_world_position(frame * 10, 100);
+            bullet->set_velocities(0.0f, -20.0f);
+            bullet->set_auto_move(5);
+            bullet->set_auto_animate(5);
+        }
+        FakeClock::advance(7);
+        magazine.update_everything();
+    }
+    EXPECT_EQ(snapshot(video()), before);
+}
+
+} // namespace

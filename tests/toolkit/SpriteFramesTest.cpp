@@ -1,0 +1,293 @@
+// Sprite sheets, frames, visibility, drawing and the colour key.
+#include <cmath>
+
+#include "KoSprite.h"
+#include "ToolkitFixtures.h"
+
+namespace {
+
+class SpriteFrames : public DepthTest {};
+INSTANTIATE_AT_BOTH_DEPTHS(SpriteFrames);
+
+const Rgb frame_colours[] = {colours::red,    colours::green, colours::blue,
+                             colours::yellow, colours::magenta, colours::cyan};
+
+TEST_P(SpriteFrames, ConstructionDefaults)
+{
+    FakeClock::set(4242);
+    std::string sheet = Picture(40, 10, colours::red).save(dir, "sheet.bmp");
+    KoSprite sprite(sheet.c_str(), 4);
+    EXPECT_TRUE(sprite.visible);
+    EXPECT_EQ(sprite.width, 10);
+    EXPECT_EQ(sprite.height, 10);
+    EXPECT_EQ(sprite.frame_count, 4u);
+    EXPECT_EQ(sprite.first_frame, 0u);
+    EXPECT_EQ(sprite.last_frame, 3u);
+    EXPECT_EQ(sprite.current_frame, 0u);
+    EXPECT_EQ(sprite.current_surface, sprite.frames[0]);
+    for (Uint32 stamp : {sprite.last_move_ticks, sprite.last_animate_ticks,
+                         sprite.last_accelerate_ticks})
+        EXPECT_EQ(stamp, 4242u);
+    EXPECT_EQ(sprite.auto_move_interval, 0u);
+    EXPECT_EQ(sprite.auto_animate_interval, 0u);
+    EXPECT_EQ(sprite.auto_accelerate_interval, 0u);
+    EXPECT_EQ(sprite.animation_stack_top, 0);
+    const KoAnimationState& still = sprite.animation_stack[0];
+    EXPECT_EQ(still.frame, 0u);
+    EXPECT_EQ(still.first_frame, 0u);
+    EXPECT_EQ(still.last_frame, 3u);
+    EXPECT_FALSE(still.loop_forever);
+    EXPECT_EQ(still.loops_left, 0u);
+    EXPECT_EQ(still.interval, 0u);
+    EXPECT_FALSE(sprite.auto_destruct);
+    for (float value : {sprite.x, sprite.y, sprite.x_velocity, sprite.y_velocity,
+                        sprite.x_acceleration, sprite.y_acceleration, sprite.screen_x,
+                        sprite.screen_y})
+        EXPECT_EQ(value, 0.0f);
+}
+
+// A 100-pixel row cut into 3: frames 33 wide, column 99 in none of them.
+TEST_P(SpriteFrames, OneRowCutsEqualFramesAndDropsTheRest)
+{
+    Picture picture(100, 5, colours::white); // column 99 stays white
+    for (int frame = 0; frame < 3; ++frame)
+        picture.rect(frame * 33, 0, 33, 5, frame_colours[frame]);
+    std::string sheet = picture.save(dir, "row.bmp");
+
+    KoSprite sprite(sheet.c_str(), 3);
+    ASSERT_EQ(sprite.width, 33);
+    ASSERT_EQ(sprite.height, 5);
+    ASSERT_EQ(sprite.frame_count, 3u);
+    for (Uint32 frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        clear();
+        sprite.set_currentFrame(frame);
+        sprite.draw();
+        EXPECT_EQ(at(0, 0), shown(frame_colours[frame]));
+        EXPECT_EQ(at(32, 4), shown(frame_colours[frame]));
+        EXPECT_EQ(at(33, 0), shown(colours::background));
+        EXPECT_EQ(at(0, 5), shown(colours::background));
+    }
+}
+
+// 3 across, 2 rows: frame column + row * 3 is the cell at (column * width, row * height).
+TEST_P(SpriteFrames, GridFramesAreNumberedAlongRows)
+{
+    Picture picture(61, 41, colours::white); // a spare column and row
+    for (int cell = 0; cell < 6; ++cell)
+        picture.rect((cell % 3) * 20, (cell / 3) * 20, 20, 20, frame_colours[cell]);
+    std::string sheet = picture.save(dir, "grid.bmp");
+
+    KoSprite sprite(sheet.c_str(), 3, 2);
+    ASSERT_EQ(sprite.width, 20);
+    ASSERT_EQ(sprite.height, 20);
+    ASSERT_EQ(sprite.frame_count, 6u);
+    EXPECT_EQ(sprite.last_frame, 5u);
+    for (Uint32 frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        clear();
+        sprite.set_currentFrame(frame);
+        sprite.draw();
+        EXPECT_EQ(at(0, 0), shown(frame_colours[frame]));
+        EXPECT_EQ(at(19, 19), shown(frame_colours[frame]));
+        EXPECT_EQ(at(20, 0), shown(colours::background));
+        EXPECT_EQ(at(0, 20), shown(colours::background));
+    }
+}
+
+TEST_P(SpriteFrames, SetCurrentFrameClampsToTheLastFrame)
+{
+    std::string sheet = Picture(6, 2, colours::red).save(dir, "six.bmp");
+    KoSprite sprite(sheet.c_str(), 6);
+    struct Case {
+        Uint32 asked, shown;
+    };
+    for (Case c : {Case{0, 0}, Case{3, 3}, Case{5, 5}, Case{6, 5}, Case{7, 5},
+                   Case{0xFFFFFFFFu, 5}, Case{1, 1}}) {
+        SCOPED_TRACE(c.asked);
+        sprite.set_currentFrame(c.asked);
+        EXPECT_EQ(sprite.get_currentFrame(), c.shown);
+        EXPECT_EQ(sprite.current_surface, sprite.frames[c.shown]);
+    }
+}
+
+TEST_P(SpriteFrames, MarginsAreATenthOfTheFrameTruncated)
+{
+    struct Case {
+        int width, height, width_margin, height_margin;
+    };
+    for (Case c : {Case{10, 9, 1, 0}, Case{9, 25, 0, 2}, Case{100, 10, 10, 1},
+                   Case{19, 30, 1, 3}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        std::string sheet = Picture(c.width, c.height, colours::red).save(dir, "margin.bmp");
+        KoSprite sprite(sheet.c_str(), 1);
+        EXPECT_EQ(sprite.get_width(), c.width);
+        EXPECT_EQ(sprite.get_height(), c.height);
+        EXPECT_EQ(sprite.width_margin, c.width_margin);
+        EXPECT_EQ(sprite.height_margin, c.height_margin);
+    }
+}
+
+// Screen positions are truncated, and a negative one draws against the edge.
+TEST_P(SpriteFrames, DrawingPositionIsTruncatedAndNeverNegative)
+{
+    std::string sheet = Picture(3, 3, colours::red).save(dir, "dot.bmp");
+    KoSprite sprite(sheet.c_str(), 1);
+    struct Case {
+        float screen_x;
+        int left;
+    };
+    for (Case c : {Case{-3.7f, 0}, Case{12.9f, 12}, Case{0.0f, 0}, Case{-0.0f, 0},
+                   Case{-1000.0f, 0}, Case{300.5f, 300}, Case{NAN, 0}}) {
+        SCOPED_TRACE(c.screen_x);
+        clear();
+        sprite.screen_x = c.screen_x;
+        sprite.screen_y = 5.99f;
+        sprite.draw();
+        for (int column = c.left; column < c.left + 3; ++column)
+            EXPECT_EQ(at(column, 5), shown(colours::red)) << column;
+        EXPECT_EQ(at(c.left + 3, 5), shown(colours::background));
+        if (c.left > 0) {
+            EXPECT_EQ(at(c.left - 1, 5), shown(colours::background));
+        }
+        EXPECT_EQ(at(c.left, 4), shown(colours::background));
+        EXPECT_EQ(at(c.left, 8), shown(colours::background));
+    }
+}
+
+TEST_P(SpriteFrames, ASpriteReachingPastTheEdgeIsClipped)
+{
+    std::string sheet = Picture(3, 3, colours::red).save(dir, "dot.bmp");
+    KoSprite sprite(sheet.c_str(), 1);
+    sprite.screen_x = 318.0f;
+    sprite.screen_y = 238.0f;
+    sprite.draw();
+    EXPECT_EQ(at(319, 239), shown(colours::red));
+    EXPECT_EQ(at(317, 239), shown(colours::background));
+    clear();
+    std::vector<Uint8> before = snapshot(video());
+    sprite.screen_x = 40000.0f; // far beyond a 16-bit rectangle coordinate
+    sprite.draw();
+    EXPECT_EQ(snapshot(video()), before);
+}
+
+TEST_P(SpriteFrames, DrawOntoAnotherSurface)
+{
+    std::string sheet = Picture(3, 3, colours::red).save(dir, "dot.bmp");
+    KoSprite sprite(sheet.c_str(), 1);
+    SDL_Surface* target = SDL_DisplayFormat(video());
+    ASSERT_NE(target, nullptr);
+    TestScreen::fill(target, 0, 0, 0);
+    std::vector<Uint8> screen_before = snapshot(video());
+    sprite.screen_x = 2.0f;
+    sprite.draw_onto(target);
+    EXPECT_EQ(TestScreen::rgb_at(target, 2, 0), stored(target, colours::red));
+    EXPECT_EQ(TestScreen::rgb_at(target, 1, 0), 0u);
+    EXPECT_EQ(snapshot(video()), screen_before);
+    SDL_FreeSurface(target);
+}
+
+TEST_P(SpriteFrames, AnInvisibleSpriteDrawsNothing)
+{
+    std::string sheet = Picture(3, 3, colours::red).save(dir, "dot.bmp");
+    KoSprite sprite(sheet.c_str(), 1);
+    sprite.make_invisible();
+    std::vector<Uint8> before = snapshot(video());
+    for (float position : {0.0f, 10.0f, -5.0f, 319.0f}) {
+        sprite.screen_x = sprite.screen_y = position;
+        sprite.draw();
+        sprite.draw_onto(video());
+    }
+    EXPECT_EQ(snapshot(video()), before);
+}
+
+TEST_P(SpriteFrames, VisibilityOperations)
+{
+    std::string sheet = Picture(3, 3, colours::red).save(dir, "dot.bmp");
+    KoSprite sprite(sheet.c_str(), 1);
+    EXPECT_TRUE(sprite.is_visible());
+    EXPECT_FALSE(sprite.toggle_visibility());
+    EXPECT_FALSE(sprite.is_visible());
+    EXPECT_TRUE(sprite.toggle_visibility());
+    EXPECT_TRUE(sprite.is_visible());
+
+    sprite.hide();
+    EXPECT_FALSE(sprite.visible);
+    sprite.make_visible();
+    EXPECT_TRUE(sprite.visible);
+    sprite.make_invisible();
+    EXPECT_FALSE(sprite.visible);
+    sprite.set_visibility(true);
+    EXPECT_TRUE(sprite.visible);
+    sprite.set_visibility(false);
+    EXPECT_FALSE(sprite.visible);
+    sprite.hide();
+    EXPECT_FALSE(sprite.visible);
+}
+
+// Only the low 8 bits of each component count, and only that exact
+// stored colour is see-through.
+TEST_P(SpriteFrames, ColourKeyTakesTheLowBitsAndIsExact)
+{
+    const Rgb near_red{247, 0, 0}; // distinct from red at 15 and 16 bits too
+    Picture picture(3, 1);
+    picture.pixel(0, 0, colours::red).pixel(1, 0, near_red).pixel(2, 0, colours::black);
+    std::string sheet = picture.save(dir, "key.bmp");
+
+    struct Case {
+        Sint32 red, green, blue;
+        Rgb key;
+        int see_through; // the column that is not drawn
+    };
+    for (Case c : {Case{255, 0, 0, colours::red, 0}, Case{511, 0, 0, colours::red, 0},
+                   Case{-1, 256, 512, colours::red, 0}, Case{256, 0, -256, colours::black, 2},
+                   Case{0, 0, 0, colours::black, 2}}) {
+        SCOPED_TRACE(std::to_string(c.red) + "," + std::to_string(c.green) + "," +
+                     std::to_string(c.blue));
+        const Uint32 key = SDL_MapRGB(video()->format, c.key.r, c.key.g, c.key.b);
+        KoSprite sprite(sheet.c_str(), 1);
+        sprite.set_transparent_colour(c.red, c.green, c.blue);
+        EXPECT_EQ(sprite.transparent_colour, key);
+        EXPECT_TRUE(sprite.sheet->flags & SDL_SRCCOLORKEY);
+        EXPECT_EQ(sprite.sheet->format->colorkey, key);
+        EXPECT_TRUE(sprite.frames[0]->flags & SDL_SRCCOLORKEY);
+        EXPECT_EQ(sprite.frames[0]->format->colorkey, key);
+        clear();
+        sprite.draw();
+        const Rgb drawn[] = {colours::red, near_red, colours::black};
+        for (int column = 0; column < 3; ++column) {
+            EXPECT_EQ(at(column, 0),
+                      shown(column == c.see_through ? colours::background : drawn[column]))
+                << column;
+        }
+    }
+}
+
+TEST_P(SpriteFrames, AnUnkeyedSpriteIsOpaque)
+{
+    std::string sheet = Picture(2, 1, colours::black).save(dir, "black.bmp");
+    KoSprite sprite(sheet.c_str(), 1);
+    sprite.draw();
+    EXPECT_EQ(at(0, 0), 0u);
+    EXPECT_EQ(at(1, 0), 0u);
+}
+
+TEST_P(SpriteFrames, EveryFrameIsKeyed)
+{
+    Picture picture(4, 2, colours::green);
+    picture.rect(0, 0, 4, 1, colours::magenta);
+    std::string sheet = picture.save(dir, "keyed.bmp");
+    KoSprite sprite(sheet.c_str(), 4);
+    sprite.set_transparent_colour(255, 0, 255);
+    for (Uint32 frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(sprite.frames[frame]->format->colorkey, sprite.transparent_colour);
+        clear();
+        sprite.set_currentFrame(frame);
+        sprite.draw();
+        EXPECT_EQ(at(0, 0), shown(colours::background));
+        EXPECT_EQ(at(0, 1), shown(colours::green));
+    }
+}
+
+} // namespace

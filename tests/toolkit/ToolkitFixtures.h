@@ -1,0 +1,168 @@
+// Shared helpers of the toolkit tests: a temporary folder, tiny BMP
+// pictures drawn in the test itself, a video mode per test (at 32 or
+// 16 bits per pixel), and colour comparisons that allow for the depth.
+#ifndef TOOLKIT_FIXTURES_H
+#define TOOLKIT_FIXTURES_H
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "FakeClock.h"
+#include "TestScreen.h"
+
+struct Rgb {
+    Uint8 r, g, b;
+};
+
+namespace colours {
+const Rgb black{0, 0, 0};
+const Rgb white{255, 255, 255};
+const Rgb red{255, 0, 0};
+const Rgb green{0, 255, 0};
+const Rgb blue{0, 0, 255};
+const Rgb yellow{255, 255, 0};
+const Rgb magenta{255, 0, 255};
+const Rgb cyan{0, 255, 255};
+const Rgb background{64, 96, 128};
+} // namespace colours
+
+// A folder under /tmp for the test's pictures, removed with everything in it.
+class TempDir {
+public:
+    TempDir()
+    {
+        char name[] = "/tmp/kotoolkit-XXXXXX";
+        if (!mkdtemp(name))
+            throw std::runtime_error("mkdtemp failed");
+        folder = name;
+    }
+    ~TempDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string path(const std::string& name) const { return folder + "/" + name; }
+
+    // Writes raw bytes (for width files and files that are not pictures).
+    std::string write(const std::string& name, const std::vector<Uint8>& bytes) const
+    {
+        std::string file = path(name);
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return file;
+    }
+
+private:
+    std::string folder;
+};
+
+// A true-colour picture built pixel by pixel and saved as a BMP.
+class Picture {
+public:
+    Picture(int width, int height, Rgb fill = colours::black)
+        : surface(SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32,
+                                       0x00FF0000, 0x0000FF00, 0x000000FF, 0))
+    {
+        if (!surface)
+            throw std::runtime_error("SDL_CreateRGBSurface failed");
+        rect(0, 0, width, height, fill);
+    }
+    ~Picture() { SDL_FreeSurface(surface); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    Picture& rect(int x, int y, int w, int h, Rgb colour)
+    {
+        SDL_Rect area = {Sint16(x), Sint16(y), Uint16(w), Uint16(h)};
+        SDL_FillRect(surface, &area, SDL_MapRGB(surface->format, colour.r, colour.g, colour.b));
+        return *this;
+    }
+    Picture& pixel(int x, int y, Rgb colour) { return rect(x, y, 1, 1, colour); }
+
+    std::string save(const TempDir& dir, const std::string& name) const
+    {
+        std::string file = dir.path(name);
+        if (SDL_SaveBMP(surface, file.c_str()) != 0)
+            throw std::runtime_error("SDL_SaveBMP failed");
+        return file;
+    }
+
+private:
+    SDL_Surface* surface;
+};
+
+// The colour a pixel of `colour` has once stored in `surface`'s format,
+// packed 0xRRGGBB like TestScreen::rgb_at.
+inline Uint32 stored(SDL_Surface* surface, Rgb colour)
+{
+    Uint32 pixel = SDL_MapRGB(surface->format, colour.r, colour.g, colour.b);
+    Uint8 r, g, b;
+    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+    return Uint32(r) << 16 | Uint32(g) << 8 | b;
+}
+
+// A copy of every byte of a surface's picture, to show that nothing changed.
+inline std::vector<Uint8> snapshot(SDL_Surface* surface)
+{
+    SDL_LockSurface(surface);
+    const Uint8* pixels = static_cast<const Uint8*>(surface->pixels);
+    std::vector<Uint8> copy(pixels, pixels + size_t(surface->pitch) * size_t(surface->h));
+    SDL_UnlockSurface(surface);
+    return copy;
+}
+
+// A 320 x 240 video mode for each test, with the fake clock at 1000 ms and
+// the screen filled with the background colour.
+class ScreenTest : public ::testing::Test {
+protected:
+    virtual int depth() const { return 32; }
+
+    void SetUp() override
+    {
+        FakeClock::set(1000);
+        screen = std::make_unique<TestScreen>(depth());
+        clear();
+    }
+    void TearDown() override { screen.reset(); }
+
+    SDL_Surface* video() const { return screen->surface(); }
+    void clear() const
+    {
+        TestScreen::fill(video(), colours::background.r, colours::background.g,
+                         colours::background.b);
+    }
+    Uint32 at(int x, int y) const { return TestScreen::rgb_at(video(), x, y); }
+    Uint32 shown(Rgb colour) const { return stored(video(), colour); }
+
+    TempDir dir;
+    std::unique_ptr<TestScreen> screen;
+};
+
+// The same at each of the two depths that matter: 32 (4 bytes per pixel,
+// where the pixel tests read frames) and 16 bits per pixel.
+class DepthTest : public ScreenTest, public ::testing::WithParamInterface<int> {
+protected:
+    int depth() const override { return GetParam(); }
+};
+
+inline std::string depth_name(const ::testing::TestParamInfo<int>& info)
+{
+    return "bpp" + std::to_string(info.param);
+}
+
+#define INSTANTIATE_AT_BOTH_DEPTHS(suite) \
+    INSTANTIATE_TEST_SUITE_P(Depths, suite, ::testing::Values(32, 16), depth_name)
+
+#endif
