@@ -33,8 +33,6 @@ const int light_height = socket_height - 2 * light_inset;
 
 const int hand_width = 36;
 const int hand_height = 25;
-const int bulb_in_hand_x = 6;
-const int bulb_in_hand_y = 9;
 
 const int meter_width = 16;
 const int meter_height = 30;

@@ -11,8 +11,6 @@ namespace {
 // The hand.
 const unsigned hand_lowest_x = 20;
 const unsigned hand_highest_x = 280;
-const int held_bulb_offset_x = 6;   // from the hand to the bulb it holds,
-const int held_bulb_offset_y = 9;   // which is also where a throw starts
 
 // The throw: the launch speed grows with the power meter's frame.
 const float launch_speed = -3.9f;
@@ -188,8 +186,7 @@ void Game::hand_step()
         moved = hand_highest_x;
     state.hand_x = moved;
     scene.hand->set_world_position(Sint32(state.hand_x), scene.hand->get_y());
-    scene.held_bulb->set_world_position(scene.hand->get_x() + held_bulb_offset_x,
-                                        scene.hand->get_y() + held_bulb_offset_y);
+    scene.place_in_hand(*scene.held_bulb);
 }
 
 // A throw waits while the one bulb is still in flight, and is never carried
@@ -202,8 +199,7 @@ void Game::throw_step()
     if (!bulb)
         return;
     Mix_PlayChannelTimed(-1, throw_sound, 0, -1);
-    bulb->set_world_position(scene.hand->get_x() + held_bulb_offset_x,
-                             scene.hand->get_y() + held_bulb_offset_y);
+    scene.place_in_hand(*bulb);
     float meter_frame = float(scene.power_meter->get_currentFrame());
     bulb->set_velocities(0.0f, meter_frame * launch_speed_per_meter_frame + launch_speed);
     bulb->set_auto_move(bulb_move_interval);

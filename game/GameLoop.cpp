@@ -1,5 +1,8 @@
 #include "GameLoop.h"
 
+#include "DeviceButtonSource.h"
+#include "HandheldButtons.h"
+
 Uint32 wait_after_pass(Uint32 pass_start, Uint32 now)
 {
     Uint32 took = now - pass_start;
@@ -26,7 +29,12 @@ int run_game()
     Game game;
     if (!game.start_up())
         return 1;
-    run_until_done(game);
+    // On the handheld SDL's own joystick driver reads the buttons; where it
+    // has none, our own layer reads the same device, if there is one.
+    DeviceButtonSource device(handheld_button_device);
+    HandheldButtons buttons(device);
+    bool read_buttons = SDL_NumJoysticks() == 0 && device.is_open();
+    run_until_done(game, read_buttons ? &buttons : nullptr);
     game.shut_down();
     return 0;
 }

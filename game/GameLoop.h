@@ -10,6 +10,10 @@
 // never waits.
 const Uint32 shortest_pass_ms = 5;
 
+// The handheld's button device: one 32-bit word per read, bit i set while
+// button i is held.
+const char* const handheld_button_device = "/dev/GPIO";
+
 // How long to wait after a pass that began at pass_start and ended at now.
 Uint32 wait_after_pass(Uint32 pass_start, Uint32 now);
 

@@ -69,7 +69,7 @@ const char* Scene::build()
     if (!loaded(*held_bulb))
         return "bulb.bmp";
     held_bulb->set_transparent_colour(255, 255, 255);
-    held_bulb->set_world_position(hand->get_x() + 6, hand->get_y() + 9);
+    place_in_hand(*held_bulb);
 
     bulb_magazine.reset(new KoMagazine(1, "bulb.bmp", 2));
     if (!loaded(*bulb_magazine))
@@ -90,6 +90,11 @@ const char* Scene::build()
         return "lights.bmp";
     lights_magazine->set_transparent_colour(255, 255, 255);
     return nullptr;
+}
+
+void Scene::place_in_hand(KoSprite& bulb) const
+{
+    bulb.set_world_position(hand->get_x() + held_bulb_offset_x, hand->get_y() + held_bulb_offset_y);
 }
 
 void Scene::release()

@@ -21,6 +21,9 @@ public:
     // Where the sockets sit on the tree; socket 1 first. When a bulb could
     // enter two at once, the earlier one takes it.
     static const SDL_Rect socket_places[socket_count];
+    // From the hand to the bulb it holds, which is also where a throw starts.
+    static constexpr int held_bulb_offset_x = 6;
+    static constexpr int held_bulb_offset_y = 9;
 
     Scene() = default;
     ~Scene();
@@ -31,6 +34,9 @@ public:
     // null, or the name of the first picture that could not be loaded (with
     // SDL's error text still telling why).
     const char* build();
+
+    // Puts a bulb where the hand holds it.
+    void place_in_hand(KoSprite& bulb) const;
 
     // Frees every picture; done before SDL shuts down.
     void release();

@@ -10,8 +10,6 @@ namespace {
 // throws this many rows higher.
 const float rows_per_meter_frame_guess = 8.0f;
 const int first_guess_frame = 13;
-// The hand's x and the thrown bulb's x differ by this much.
-const int bulb_offset_x = 6;
 
 int clamp_frame(int frame)
 {
@@ -86,7 +84,7 @@ unsigned DemoPlayer::hand_x_under(int socket) const
 {
     const BulbSocket& place = *game.scene.sockets[socket];
     int bulb_width = game.scene.bulb_magazine->get(0)->get_width();
-    return unsigned(place.get_x() + (place.get_width() - bulb_width) / 2 - bulb_offset_x);
+    return unsigned(place.get_x() + (place.get_width() - bulb_width) / 2 - Scene::held_bulb_offset_x);
 }
 
 // Where the bulb's top should be at the top of its flight: half way down

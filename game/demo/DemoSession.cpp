@@ -3,8 +3,8 @@
 #include "PngFile.h"
 #include "ReportTime.h"
 
-DemoSession::DemoSession(Game& game, const std::string& pictures_folder, FILE* log)
-    : game(game), demo_player(game, keyboard, log), pictures_folder(pictures_folder), log(log)
+DemoSession::DemoSession(Game& game, const std::string& pictures_folder, FILE* log, PlayerControls* controls)
+    : game(game), demo_player(game, controls ? *controls : keyboard, log), pictures_folder(pictures_folder), log(log)
 {
 }
 
@@ -45,13 +45,18 @@ void DemoSession::after_pass()
 
 void DemoSession::play_headless(double passes_per_second, void (*advance_clock)(Uint32))
 {
+    play_headless(passes_per_second, advance_clock, *this);
+}
+
+void DemoSession::play_headless(double passes_per_second, void (*advance_clock)(Uint32), PassHooks& hooks)
+{
     double ms_per_pass = 1000.0 / passes_per_second;
     double clock_ms = 0;
     Uint32 moved_ms = 0;
     do {
-        before_pass();
+        hooks.before_pass();
         game.run_pass();
-        after_pass();
+        hooks.after_pass();
         // Whole milliseconds, spread so that the average is exact.
         clock_ms += ms_per_pass;
         Uint32 step = Uint32(clock_ms) - moved_ms;

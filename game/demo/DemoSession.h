@@ -22,15 +22,19 @@ public:
     static constexpr Uint32 give_up_ms = 15 * 60 * 1000;
 
     // Saves pictures into `pictures_folder` unless it is empty; writes what
-    // happens to `log` unless it is null.
-    DemoSession(Game& game, const std::string& pictures_folder, FILE* log);
+    // happens to `log` unless it is null. The player plays through
+    // `controls`, or the keyboard when it is null.
+    DemoSession(Game& game, const std::string& pictures_folder, FILE* log, PlayerControls* controls = nullptr);
 
     void before_pass() override;
     void after_pass() override;
 
     // Plays on a clock that the caller moves: advance_clock is called after
     // every pass with the milliseconds that pass took, at the given rate.
+    // `hooks` take part in every pass; they are this session, or hooks
+    // that include it (with a device layer, say).
     void play_headless(double passes_per_second, void (*advance_clock)(Uint32));
+    void play_headless(double passes_per_second, void (*advance_clock)(Uint32), PassHooks& hooks);
 
     const DemoPlayer& player() const { return demo_player; }
     bool won() const { return game.tree_finished(); }

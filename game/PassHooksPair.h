@@ -1,0 +1,29 @@
+// Two hooks taking part in every pass, the first before the second both
+// before and after the pass: a player who presses, then the device layer
+// that turns the presses into events for the same pass.
+#ifndef PASS_HOOKS_PAIR_H
+#define PASS_HOOKS_PAIR_H
+
+#include "PassHooks.h"
+
+class PassHooksPair : public PassHooks {
+public:
+    PassHooksPair(PassHooks& first, PassHooks& second) : first(first), second(second) {}
+
+    void before_pass() override
+    {
+        first.before_pass();
+        second.before_pass();
+    }
+    void after_pass() override
+    {
+        first.after_pass();
+        second.after_pass();
+    }
+
+private:
+    PassHooks& first;
+    PassHooks& second;
+};
+
+#endif
