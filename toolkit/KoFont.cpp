@@ -44,15 +44,18 @@ void draw_text(const KoFont* font, const char* text, SDL_Surface* target, int x,
     SDL_Rect source = {0, 0, KoFont::glyph_size, KoFont::glyph_size};
     int pen_x = x;
     for (const unsigned char* byte = reinterpret_cast<const unsigned char*>(text); *byte; ++byte) {
-        // Past the right edge nothing more can show; stopping also keeps
-        // the pen from wrapping round the 16-bit rectangle.
+        // Past the right edge nothing more can show. Glyphs wholly left of
+        // the target are skipped: both keep the pen from wrapping round the
+        // 16-bit rectangle onto the target.
         if (pen_x >= target->w)
             break;
         Uint8 value = *byte;
-        source.x = Sint16((value & 15) << 4);
-        source.y = Sint16(value & 0xF0);
-        SDL_Rect destination = {Sint16(pen_x), Sint16(y), 0, 0};
-        SDL_UpperBlit(font->glyphs, &source, target, &destination);
+        if (pen_x > -KoFont::glyph_size) {
+            source.x = Sint16((value & 15) << 4);
+            source.y = Sint16(value & 0xF0);
+            SDL_Rect destination = {Sint16(pen_x), Sint16(y), 0, 0};
+            SDL_UpperBlit(font->glyphs, &source, target, &destination);
+        }
         pen_x += font->widths[value];
     }
 }

@@ -174,6 +174,10 @@ TEST_P(Font, TextIsClippedAtTheEdges)
     draw_text(&font, long_text.c_str(), video(), 0, 50);
     EXPECT_EQ(columns_showing(50, colours::red), 320);
     EXPECT_EQ(at(0, 49), shown(colours::background));
+    // A pen far left of the target never wraps round onto it.
+    clear();
+    draw_text(&font, "A", video(), -65536 + 10, 50);
+    EXPECT_EQ(columns_showing(50, colours::red), 0);
 }
 
 TEST_P(Font, AMissingGlyphSheetDrawsNothing)
