@@ -149,3 +149,14 @@ Canvas paint_hand()
     hand.fill_ellipse(4.9f, 13.6f, 1.0f, 1.3f, Colour::bytes(252, 222, 214));
     return hand;
 }
+
+Canvas paint_icon()
+{
+    const int size = 48;
+    Canvas icon(size, size);
+    icon.fill_rect(0, 0, size, size, Colour::bytes(16, 20, 48));
+    icon.glow(24.0f, 19.0f, 24.0f, Colour::bytes(255, 214, 110), 0.6f);
+    Glass lit{Colour::bytes(250, 190, 50), Colour::bytes(255, 150, 20), Colour::bytes(255, 252, 220), 0.8f, 0.3f};
+    paint_bulb_shape(icon, 12.0f, 4.0f, 24.0f, 40.0f, lit);
+    return icon;
+}

@@ -3,6 +3,7 @@
 // On any failure it prints one line on standard error and exits with 1.
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 
 #include "BulbPictures.h"
@@ -11,6 +12,7 @@
 #include "JingleBells.h"
 #include "OggWriter.h"
 #include "OutputFolder.h"
+#include "PngFile.h"
 #include "RoomPictures.h"
 #include "SnowPicture.h"
 #include "SoundEffects.h"
@@ -58,6 +60,19 @@ void save_picture(const OutputFolder& out, const char* name, const Canvas& canva
     SDL_FreeSurface(surface);
 }
 
+// The desktop icon, a PNG beside the game's files; the game never reads it.
+void save_icon(const OutputFolder& out)
+{
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(paint_icon().to_surface(nullptr, Colour{}),
+                                                              SDL_FreeSurface);
+    out.save_with("vantrelle.png", [&](const std::string& path) {
+        std::string error;
+        if (PngFile::save(icon.get(), path, &error))
+            return std::string();
+        return error.empty() ? std::string("cannot save the icon") : error;
+    });
+}
+
 void make_everything(const OutputFolder& out, const char* font_path)
 {
     // The font first: without it nothing is worth making.
@@ -68,6 +83,7 @@ void make_everything(const OutputFolder& out, const char* font_path)
         save_picture(out, picture.name, picture.paint(), picture.key, picture.matte);
     out.save_bytes("floop.wav", make_floop().wav_bytes());
     out.save_bytes("bloop.wav", make_bloop().wav_bytes());
+    save_icon(out);
     StereoSound music = make_jingle_bells();
     out.save_with("jinglebells.ogg", [&](const std::string& path) { return write_ogg(music, path, 0.2f); });
 }

@@ -54,7 +54,7 @@ Game::~Game()
 
 bool Game::start_up(int video_depth)
 {
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
         print_failure("Unable to initialise SDL");
         return false;
     }
@@ -75,7 +75,10 @@ bool Game::start_up(int video_depth)
 
 bool Game::open_sound()
 {
-    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128) < 0) {
+    // Classic SDL 1.2 starts audio even with no device and leaves the
+    // failure to Mix_OpenAudio; the SDL 1.2 built on SDL2 fails at once.
+    // Starting it here gives the player the same message from both.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 || Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128) < 0) {
         std::printf("Unable to open audio!\n");
         std::fflush(stdout);
         return false;

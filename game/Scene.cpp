@@ -21,10 +21,32 @@ SDL_Surface* load_background(const char* path)
     return converted;
 }
 
+// Every picture of the scene, in the order it is built.
+const char* const pictures[] = {"city.bmp", "snow.bmp", "window.bmp", "clock.bmp", "tree2.bmp",
+                                "power2.bmp", "hand.bmp", "bulb.bmp", "socket.bmp", "lights.bmp"};
+
+// The first picture that cannot be opened, or null. Checked before anything
+// is built: SDL's error text tells why only until the next SDL call, and the
+// SDL 1.2 built on SDL2 sets one even in calls that succeed (every new
+// surface), so building the sprites would bury the reason.
+const char* first_unopenable_picture()
+{
+    for (const char* picture : pictures) {
+        SDL_RWops* file = SDL_RWFromFile(picture, "rb");
+        if (!file)
+            return picture;
+        SDL_RWclose(file);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 const char* Scene::build()
 {
+    if (const char* missing = first_unopenable_picture())
+        return missing;
+
     if (!(background = load_background("city.bmp")))
         return "city.bmp";
 

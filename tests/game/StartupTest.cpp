@@ -140,6 +140,12 @@ TEST(StartupTest, AMissingPictureStopsTheGameWithOneLine)
 
 TEST(StartupTest, AQuitRequestEndsTheGameWithStatusZero)
 {
+#ifdef VANTRELLE_UNDER_EMULATOR
+    // qemu-user takes every signal itself from the start, so there is no
+    // telling when the game inside is ready for SIGTERM. The quit request
+    // is tested in-process in every build.
+    GTEST_SKIP() << "signals cannot be timed under the emulator";
+#endif
     DataFolder folder;
     Outcome run = run_game_in(folder.path(), "dummy", true);
     EXPECT_EQ(run.output, "");

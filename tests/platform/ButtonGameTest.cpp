@@ -1,0 +1,123 @@
+// The real game played through the button layer: what each button does,
+// buttons changed together, and a whole game won with buttons alone.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "ButtonControls.h"
+#include "DemoSession.h"
+#include "FakeClock.h"
+#include "GameDriver.h"
+#include "HandheldButtons.h"
+#include "PassHooksPair.h"
+#include "TestWord.h"
+
+namespace {
+
+Uint32 bit(int number) { return Uint32(1) << number; }
+
+// The game with the button layer polled before each of its passes. The
+// bulb hangs still in the air, so a throw request stays to be seen.
+class ButtonGameTest : public ::testing::Test {
+protected:
+    void SetUp() override { driver.hold_bulb_at(0, 0); }
+
+    void hold(Uint32 word, int passes = 1)
+    {
+        source.word = word;
+        for (int pass = 0; pass < passes; ++pass) {
+            buttons.before_pass();
+            driver.run_passes();
+            buttons.after_pass();
+        }
+    }
+
+    GameDriver driver{32};
+    GameState& state = driver.game.state;
+    TestWord source;
+    HandheldButtons buttons{source};
+};
+
+struct Effect {
+    int direction;
+    int fire;
+    int done;
+};
+
+// What holding each of the 32 buttons does to a standing hand.
+Effect effect_of_holding(int button)
+{
+    switch (button) {
+    case 1: case 2: case 3: case 10: return {-1, 0, 0};
+    case 5: case 6: case 7: case 11: return {+1, 0, 0};
+    case 12: case 13: case 14: case 15: return {0, 1, 0};
+    case 9: return {0, 0, 1};
+    default: return {0, 0, 0};
+    }
+}
+
+TEST_F(ButtonGameTest, EveryButtonActsAsTheInputTableSaysAndLettingGoUndoesIt)
+{
+    for (int button = 0; button < 32; ++button) {
+        SCOPED_TRACE(button);
+        Effect held = effect_of_holding(button);
+        hold(bit(button));
+        EXPECT_EQ(state.direction, held.direction);
+        EXPECT_EQ(state.fire, held.fire);
+        EXPECT_EQ(state.done, held.done);
+        hold(0);
+        EXPECT_EQ(state.direction, 0);
+        EXPECT_EQ(state.fire, 0);
+        EXPECT_EQ(state.done, 0);
+    }
+}
+
+TEST_F(ButtonGameTest, ButtonsChangedTogetherReachTheGameOnePerPassInBitOrder)
+{
+    hold(bit(2) | bit(6) | bit(13) | bit(25));
+    EXPECT_EQ(state.direction, -1);
+    EXPECT_EQ(state.fire, 0);
+    hold(bit(2) | bit(6) | bit(13) | bit(25));
+    EXPECT_EQ(state.direction, +1);
+    hold(bit(2) | bit(6) | bit(13) | bit(25));
+    EXPECT_EQ(state.fire, 1);
+
+    // Button 25's press comes next and changes nothing.
+    hold(0);
+    EXPECT_EQ(state.direction, +1);
+    EXPECT_EQ(state.fire, 1);
+    // Letting go of left while the hand goes right keeps it going.
+    hold(0);
+    EXPECT_EQ(state.direction, +1);
+    hold(0);
+    EXPECT_EQ(state.direction, 0);
+    EXPECT_EQ(state.fire, 1);
+    hold(0);
+    EXPECT_EQ(state.fire, 0);
+    hold(0);
+    EXPECT_EQ(state.direction, 0);
+    EXPECT_EQ(state.fire, 0);
+    EXPECT_EQ(state.done, 0);
+    SDL_Event left_over;
+    EXPECT_EQ(SDL_PollEvent(&left_over), 0);
+}
+
+TEST(ButtonWinTest, TheDemoPlayerWinsWithButtonsAlone)
+{
+    ASSERT_EQ(0, chdir(VANTRELLE_DATA_DIR));
+    FakeClock::set(1000);
+    Game game;
+    ASSERT_TRUE(game.start_up(32));
+    ButtonControls controls;
+    HandheldButtons buttons(controls);
+    DemoSession session(game, "", nullptr, &controls);
+    PassHooksPair hooks(session, buttons);
+    session.play_headless(200, FakeClock::advance, hooks);
+
+    EXPECT_TRUE(session.won()) << session.player().throws() << " throws";
+    EXPECT_EQ(game.state.bulbs_placed, 7);
+    EXPECT_EQ(session.player().throws() - session.player().misses(), 7);
+    game.shut_down();
+}
+
+} // namespace
