@@ -11,16 +11,6 @@ namespace {
 bool loaded(const KoSprite& sprite) { return sprite.sheet != nullptr; }
 bool loaded(const KoMagazine& magazine) { return loaded(*magazine.get(0)); }
 
-SDL_Surface* load_background(const char* path)
-{
-    SDL_Surface* picture = SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1);
-    if (!picture)
-        return nullptr;
-    SDL_Surface* converted = SDL_DisplayFormat(picture);
-    SDL_FreeSurface(picture);
-    return converted;
-}
-
 // Every picture of the scene, in the order it is built.
 const char* const pictures[] = {"city.bmp", "snow.bmp", "window.bmp", "clock.bmp", "tree2.bmp",
                                 "power2.bmp", "hand.bmp", "bulb.bmp", "socket.bmp", "lights.bmp"};
@@ -47,7 +37,7 @@ const char* Scene::build()
     if (const char* missing = first_unopenable_picture())
         return missing;
 
-    if (!(background = load_background("city.bmp")))
+    if (!(background = ko_load_picture("city.bmp")))
         return "city.bmp";
 
     snow_magazine.reset(new KoMagazine(125, "snow.bmp", 6));

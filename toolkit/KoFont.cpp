@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "KoSprite.h"
+
 KoFont::KoFont(const char* glyph_sheet_path, const char* widths_path) : glyphs(nullptr)
 {
     load_glyphs(glyph_sheet_path);
@@ -16,11 +18,7 @@ KoFont::~KoFont()
 
 void KoFont::load_glyphs(const char* glyph_sheet_path)
 {
-    SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromFile(glyph_sheet_path, "rb"), 1);
-    if (!loaded)
-        return;
-    glyphs = SDL_DisplayFormat(loaded);
-    SDL_FreeSurface(loaded);
+    glyphs = ko_load_picture(glyph_sheet_path);
     if (glyphs)
         SDL_SetColorKey(glyphs, SDL_SRCCOLORKEY | SDL_RLEACCEL,
                         SDL_MapRGB(SDL_GetVideoSurface()->format, 0, 0, 0));

@@ -1,8 +1,18 @@
 #include "KoSprite.h"
 
 // ---------------------------------------------------------------------------
-// Timer rule
+// Pictures and the timer rule
 // ---------------------------------------------------------------------------
+
+SDL_Surface* ko_load_picture(const char* path)
+{
+    SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1);
+    if (!loaded)
+        return nullptr;
+    SDL_Surface* converted = SDL_DisplayFormat(loaded);
+    SDL_FreeSurface(loaded);
+    return converted;
+}
 
 bool ko_timer_due(Uint32 interval, Uint32& last_ticks)
 {
@@ -80,11 +90,7 @@ void KoSprite::initialize_sprite()
 
 void KoSprite::load_sheet(const char* path)
 {
-    SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1);
-    if (!loaded)
-        return;
-    sheet = SDL_DisplayFormat(loaded);
-    SDL_FreeSurface(loaded);
+    sheet = ko_load_picture(path);
 }
 
 void KoSprite::create_frames()

@@ -148,6 +148,10 @@ private:
     void end_auto_destruct();
 };
 
+// Reads a BMP file and converts it to the display format; null if it
+// cannot be read. The video mode must be set.
+SDL_Surface* ko_load_picture(const char* path);
+
 // The timer rule shared by every timed operation of the toolkit: true when
 // the timer is on and more than `interval` ms have passed since `last_ticks`;
 // it then records the tick count it read in `last_ticks`.
