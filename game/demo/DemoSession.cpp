@@ -70,9 +70,14 @@ void DemoSession::save_picture(const char* name)
     if (pictures_folder.empty())
         return;
     std::string path = pictures_folder + "/" + name;
-    bool saved = PngFile::save(game.screen, path.c_str());
-    if (log)
-        std::fprintf(log, saved ? "Saved %s\n" : "Could not save %s\n", path.c_str());
+    std::string error;
+    bool saved = PngFile::save(game.screen, path, &error);
+    if (!log)
+        return;
+    if (saved)
+        std::fprintf(log, "Saved %s\n", path.c_str());
+    else
+        std::fprintf(log, "Could not save a picture: %s\n", error.c_str());
 }
 
 void DemoSession::ask_to_quit()
