@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameLayout.h"
+#include "PictureSizes.h"
 
 using namespace layout;
 

@@ -13,10 +13,9 @@
 #include <SDL.h>
 
 #include "Colour.h"
+#include "SceneLayout.h"
 
-struct KeyColour {
-    Uint8 r, g, b;
-};
+using layout::KeyColour;
 
 class Canvas {
 public:

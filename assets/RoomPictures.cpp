@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameLayout.h"
+#include "PictureSizes.h"
 #include "Random.h"
 
 using namespace layout;

@@ -1,6 +1,6 @@
 #include "SnowPicture.h"
 
-#include "GameLayout.h"
+#include "PictureSizes.h"
 
 using namespace layout;
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameLayout.h"
+#include "PictureSizes.h"
 #include "Random.h"
-#include "Scene.h"
 
 using namespace layout;
 
@@ -84,8 +83,8 @@ void paint_tiers(Canvas& tree)
 // True when (x, y) in tree pixels lies on or near a socket's place.
 bool near_socket(float x, float y, float room)
 {
-    for (const SDL_Rect& place : Scene::socket_places) {
-        float left = float(place.x - tree_x) - room, top = float(place.y - tree_y) - room;
+    for (const Place& place : socket_places) {
+        float left = float(place.x - tree_place.x) - room, top = float(place.y - tree_place.y) - room;
         if (x > left && x < left + socket_width + 2 * room && y > top && y < top + socket_height + 2 * room)
             return true;
     }
@@ -93,10 +92,10 @@ bool near_socket(float x, float y, float room)
 }
 
 // Where a socket's holder sits, in tree pixels.
-void holder_of(const SDL_Rect& place, float& x, float& y)
+void holder_of(const Place& place, float& x, float& y)
 {
-    x = float(place.x - tree_x) + socket_width * 0.5f;
-    y = float(place.y - tree_y) + socket_height * 0.75f;
+    x = float(place.x - tree_place.x) + socket_width * 0.5f;
+    y = float(place.y - tree_place.y) + socket_height * 0.75f;
 }
 
 bool deep_in_tree(float x, float y, float depth)
@@ -111,7 +110,7 @@ bool deep_in_tree(float x, float y, float depth)
 // under it, so that every socket hangs on a branch.
 void paint_boughs(Canvas& tree)
 {
-    for (const SDL_Rect& place : Scene::socket_places) {
+    for (const Place& place : socket_places) {
         float hx, hy;
         holder_of(place, hx, hy);
         if (deep_in_tree(hx, hy, 4.0f))

@@ -9,6 +9,7 @@
 #include "BulbPictures.h"
 #include "CityPicture.h"
 #include "FontSheet.h"
+#include "GameFiles.h"
 #include "JingleBells.h"
 #include "OggWriter.h"
 #include "OutputFolder.h"
@@ -20,31 +21,26 @@
 
 namespace {
 
-const KeyColour black{0, 0, 0};
-const KeyColour white{255, 255, 255};
-const KeyColour tree_blue{0, 0, 101};
-
-// A picture file: how it is painted, its see-through colour (none for a
-// picture drawn whole) and the colour its soft edges are laid over, the
-// one it is mostly seen against.
+// A picture file of the scene: how it is painted and the colour its soft
+// edges are laid over, the one it is mostly seen against. Its name and
+// see-through colour are the layout's.
 struct PictureFile {
-    const char* name;
+    const layout::Picture& picture;
     Canvas (*paint)();
-    const KeyColour* key;
     Colour matte;
 };
 
 const PictureFile pictures[] = {
-    {"city.bmp", paint_city, nullptr, Colour{}},
-    {"window.bmp", paint_window, &black, Colour::bytes(20, 22, 50)},
-    {"snow.bmp", paint_snow, &black, Colour::bytes(16, 20, 48)},
-    {"clock.bmp", paint_clock, &black, wall_colour()},
-    {"tree2.bmp", paint_tree, &tree_blue, Colour::bytes(14, 16, 34)},
-    {"power2.bmp", paint_power_meter, nullptr, Colour{}},
-    {"hand.bmp", paint_hand, &black, Colour::bytes(92, 56, 32)},
-    {"bulb.bmp", paint_bulb, &white, Colour::bytes(70, 74, 80)},
-    {"socket.bmp", paint_socket, &white, Colour::bytes(30, 80, 45)},
-    {"lights.bmp", paint_lights, &white, Colour::bytes(30, 80, 45)},
+    {layout::city_picture, paint_city, Colour{}},
+    {layout::window_picture, paint_window, Colour::bytes(20, 22, 50)},
+    {layout::snow_picture, paint_snow, Colour::bytes(16, 20, 48)},
+    {layout::clock_picture, paint_clock, wall_colour()},
+    {layout::tree_picture, paint_tree, Colour::bytes(14, 16, 34)},
+    {layout::meter_picture, paint_power_meter, Colour{}},
+    {layout::hand_picture, paint_hand, Colour::bytes(92, 56, 32)},
+    {layout::bulb_picture, paint_bulb, Colour::bytes(70, 74, 80)},
+    {layout::socket_picture, paint_socket, Colour::bytes(30, 80, 45)},
+    {layout::lights_picture, paint_lights, Colour::bytes(30, 80, 45)},
 };
 
 void save_picture(const OutputFolder& out, const char* name, const Canvas& canvas, const KeyColour* key,
@@ -77,15 +73,16 @@ void make_everything(const OutputFolder& out, const char* font_path)
 {
     // The font first: without it nothing is worth making.
     FontSheet font = FontSheet::render(font_path);
-    save_picture(out, "vera.bmp", font.glyphs, &black, FontSheet::edge_colour());
-    out.save_bytes("vera.dat", font.widths);
-    for (const PictureFile& picture : pictures)
-        save_picture(out, picture.name, picture.paint(), picture.key, picture.matte);
-    out.save_bytes("floop.wav", make_floop().wav_bytes());
-    out.save_bytes("bloop.wav", make_bloop().wav_bytes());
+    save_picture(out, layout::font_glyphs_file, font.glyphs, &layout::black, FontSheet::edge_colour());
+    out.save_bytes(layout::font_widths_file, font.widths);
+    for (const PictureFile& file : pictures)
+        save_picture(out, file.picture.file, file.paint(), file.picture.keyed ? &file.picture.key : nullptr,
+                     file.matte);
+    out.save_bytes(layout::throw_sound_file, make_floop().wav_bytes());
+    out.save_bytes(layout::insert_sound_file, make_bloop().wav_bytes());
     save_icon(out);
     StereoSound music = make_jingle_bells();
-    out.save_with("jinglebells.ogg", [&](const std::string& path) { return write_ogg(music, path, 0.2f); });
+    out.save_with(layout::music_file, [&](const std::string& path) { return write_ogg(music, path, 0.2f); });
 }
 
 } // namespace

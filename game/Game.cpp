@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "BulbThrow.h"
+#include "GameFiles.h"
 #include "Input.h"
 #include "ReportTime.h"
 
@@ -12,21 +14,11 @@ namespace {
 const unsigned hand_lowest_x = 20;
 const unsigned hand_highest_x = 280;
 
-// The throw: the launch speed grows with the power meter's frame.
-const float launch_speed = -3.9f;
-const float launch_speed_per_meter_frame = -0.153f;
-const Uint32 bulb_move_interval = 20;
-const float bulb_gravity = 0.53f;
-const Uint32 bulb_gravity_interval = 100;
-
 // A light takes the place of a filled socket.
-const int light_offset = 5;
 const Uint32 light_interval = 420;
 
 // Snow.
 const int snow_chance = 30;           // one pass in this many starts a flake
-const int screen_width = 320;
-const int screen_height = 240;
 const int snow_drift_right_up_to = 160;
 const float snow_drift = 0.15f;
 const float snow_fall = 0.6f;
@@ -66,7 +58,7 @@ bool Game::start_up(int video_depth)
         std::fflush(stdout);
         return false;
     }
-    font.reset(new KoFont("vera.bmp", "vera.dat"));
+    font.reset(new KoFont(layout::font_glyphs_file, layout::font_widths_file));
     state = GameState();
     state.start_ticks = SDL_GetTicks();
     srandom(state.start_ticks);
@@ -84,9 +76,9 @@ bool Game::open_sound()
         return false;
     }
     mixer_open = true;
-    insert_sound = Mix_LoadWAV_RW(SDL_RWFromFile("bloop.wav", "rb"), 1);
-    throw_sound = Mix_LoadWAV_RW(SDL_RWFromFile("floop.wav", "rb"), 1);
-    music = Mix_LoadMUS("jinglebells.ogg");
+    insert_sound = Mix_LoadWAV_RW(SDL_RWFromFile(layout::insert_sound_file, "rb"), 1);
+    throw_sound = Mix_LoadWAV_RW(SDL_RWFromFile(layout::throw_sound_file, "rb"), 1);
+    music = Mix_LoadMUS(layout::music_file);
     if (!music) {
         std::printf("Error loading jingle bells: %s\n", SDL_GetError());
         std::fflush(stdout);
@@ -98,9 +90,11 @@ bool Game::open_sound()
 bool Game::open_screen(int video_depth)
 {
     SDL_WM_SetCaption("Vantrelle", "Vant");
-    screen = SDL_SetVideoMode(screen_width, screen_height, video_depth, 0);
+    screen = presenter.open(layout::screen_width, layout::screen_height, video_depth);
     if (!screen) {
-        print_failure("Unable to set the 320x240 video mode");
+        std::printf("Unable to set the %dx%d video mode: %s\n", layout::screen_width, layout::screen_height,
+                    SDL_GetError());
+        std::fflush(stdout);
         return false;
     }
     SDL_JoystickEventState(SDL_ENABLE);
@@ -139,15 +133,19 @@ void Game::release_everything()
 // One pass of the main loop
 // ---------------------------------------------------------------------------
 
-void Game::run_pass()
+void Game::run_pass(bool presented)
 {
     snow_step();
     event_step();
     hand_step();
     if (state.fire)
         throw_step();
-    draw_step();
-    SDL_Flip(screen);
+    if (presented) {
+        draw_step();
+        presenter.present();
+    } else {
+        draw_unseen();
+    }
     insertion_scan();
 }
 
@@ -161,7 +159,7 @@ void Game::snow_step()
     KoBullet* flake = scene.snow_magazine->allocate_a_bullet();
     if (!flake)
         return;
-    int column = rand() % screen_width;
+    int column = rand() % layout::screen_width;
     flake->set_world_position(column, 0);
     if (tree_finished()) {
         flake->set_animation_subset(twinkle_first_frame, twinkle_last_frame);
@@ -203,11 +201,7 @@ void Game::throw_step()
         return;
     Mix_PlayChannelTimed(-1, throw_sound, 0, -1);
     scene.place_in_hand(*bulb);
-    float meter_frame = float(scene.power_meter->get_currentFrame());
-    bulb->set_velocities(0.0f, meter_frame * launch_speed_per_meter_frame + launch_speed);
-    bulb->set_auto_move(bulb_move_interval);
-    bulb->set_accelerations(0.0f, bulb_gravity);
-    bulb->set_auto_accelerate(bulb_gravity_interval);
+    launch_bulb(*bulb, scene.power_meter->get_currentFrame());
     state.fire = 0;
 }
 
@@ -230,7 +224,17 @@ void Game::draw_step()
         scene.clock->update_everything();
         state.end_ticks = SDL_GetTicks();
     }
-    report_time(state.start_ticks, state.end_ticks, font.get(), time_x, time_y);
+    report_time(state.start_ticks, state.end_ticks, font.get(), layout::time_place.x, layout::time_place.y);
+}
+
+// The drawing step with the screen clipped to nothing: every sprite moves,
+// animates and is released as in a drawn pass, and no blit draws a pixel.
+void Game::draw_unseen()
+{
+    SDL_Rect nothing = {0, 0, 0, 0};
+    SDL_SetClipRect(screen, &nothing);
+    draw_step();
+    SDL_SetClipRect(screen, nullptr);
 }
 
 // Offers each thrown bulb in flight to the sockets in order; the first that
@@ -262,11 +266,13 @@ void Game::insertion_scan()
 void Game::place_light(const BulbSocket& socket)
 {
     KoBullet* light = scene.lights_magazine->allocate_a_bullet();
+    // The sound and the random draw come even without a free light: their
+    // order in the game's sequence of sounds and numbers is the game's own.
     Mix_PlayChannelTimed(-1, insert_sound, 0, -1);
     int r = rand();
     if (!light)
         return;
-    light->set_world_position(socket.get_x() + light_offset, socket.get_y() + light_offset);
+    light->set_world_position(socket.get_x() + layout::light_inset, socket.get_y() + layout::light_inset);
     light->set_currentFrame(Uint32(2 * (r % 4)));
     light->set_auto_animate(light_interval);
 }

@@ -12,14 +12,13 @@
 #include "GameState.h"
 #include "KoFont.h"
 #include "Scene.h"
+#include "ScreenPresenter.h"
 
 class Game {
 public:
-    // Where the elapsed time is drawn.
-    static constexpr int time_x = 268;
-    static constexpr int time_y = 185;
-
+    // The game shows its pictures with SDL_Flip, or through the presenter given.
     Game() = default;
+    explicit Game(Presenter& presenter) : presenter(presenter) {}
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -29,13 +28,15 @@ public:
     // after printing one line that says what failed.
     bool start_up(int video_depth = 0);
 
-    // One pass: snow, one event, hand, throw, drawing, flip, insertion scan.
-    void run_pass();
+    // One pass: snow, one event, hand, throw, drawing, presenting, insertion
+    // scan. A pass whose picture is not presented does all but the blits
+    // and the presenting: its sprites move and animate all the same.
+    void run_pass(bool presented = true);
 
     // Halts the music if it was started and closes everything down.
     void shut_down();
 
-    bool tree_finished() const { return state.bulbs_placed > 6; }
+    bool tree_finished() const { return state.bulbs_placed >= layout::socket_count; }
 
     GameState state;
     Scene scene;
@@ -53,10 +54,13 @@ private:
     void hand_step();
     void throw_step();
     void draw_step();
+    void draw_unseen();
     void insertion_scan();
     void place_light(const BulbSocket& socket);
     void release_everything();
 
+    ScreenPresenter screen_presenter;
+    Presenter& presenter = screen_presenter;
     bool sdl_started = false;
     bool mixer_open = false;
 };

@@ -1,40 +1,28 @@
 #include "GameLoop.h"
 
-#include "DeviceButtonSource.h"
-#include "HandheldButtons.h"
-
-Uint32 wait_after_pass(Uint32 pass_start, Uint32 now)
+GameLoop::GameLoop(Game& game, Pacing& pacing, PassHooks* hooks) : game(game), pacing(pacing), hooks(hooks)
 {
-    Uint32 took = now - pass_start;
-    return took < shortest_pass_ms ? shortest_pass_ms - took : 0;
 }
 
-void run_until_done(Game& game, PassHooks* hooks)
+void GameLoop::turn()
 {
-    do {
-        Uint32 pass_start = SDL_GetTicks();
+    int count = pacing.passes_due();
+    for (int index = 0; index < count; ++index) {
+        bool presented = pacing.begin_pass(index, count);
         if (hooks)
             hooks->before_pass();
-        game.run_pass();
+        game.run_pass(presented);
         if (hooks)
             hooks->after_pass();
-        Uint32 wait = wait_after_pass(pass_start, SDL_GetTicks());
-        if (wait > 0)
-            SDL_Delay(wait);
-    } while (!game.state.done);
+        if (game.state.done)
+            break;
+    }
+    pacing.end_turn();
 }
 
-int run_game()
+void GameLoop::run_until_done()
 {
-    Game game;
-    if (!game.start_up())
-        return 1;
-    // On the handheld SDL's own joystick driver reads the buttons; where it
-    // has none, our own layer reads the same device, if there is one.
-    DeviceButtonSource device(handheld_button_device);
-    HandheldButtons buttons(device);
-    bool read_buttons = SDL_NumJoysticks() == 0 && device.is_open();
-    run_until_done(game, read_buttons ? &buttons : nullptr);
-    game.shut_down();
-    return 0;
+    do {
+        turn();
+    } while (!game.state.done);
 }

@@ -1,6 +1,7 @@
-// Every picture of the one scene, built once in a fixed order and kept for
-// the whole game. Objects that come and go during play (flakes, the thrown
-// bulb, the lights) are bullets of fixed magazines built here, inactive.
+// Every picture of the one scene, built once from the scene's layout
+// (SceneLayout.h) and kept for the whole game. Objects that come and go
+// during play (flakes, the thrown bulb, the lights) are bullets of fixed
+// magazines built here, inactive.
 #ifndef SCENE_H
 #define SCENE_H
 
@@ -12,19 +13,12 @@
 #include "KoBullet.h"
 #include "KoMagazine.h"
 #include "KoSprite.h"
+#include "SceneLayout.h"
 
 typedef KoMagazineTemplate<KoBullet> KoMagazine;
 
 class Scene {
 public:
-    static constexpr int socket_count = 7;
-    // Where the sockets sit on the tree; socket 1 first. When a bulb could
-    // enter two at once, the earlier one takes it.
-    static const SDL_Rect socket_places[socket_count];
-    // From the hand to the bulb it holds, which is also where a throw starts.
-    static constexpr int held_bulb_offset_x = 6;
-    static constexpr int held_bulb_offset_y = 9;
-
     Scene() = default;
     ~Scene();
     Scene(const Scene&) = delete;
@@ -50,8 +44,13 @@ public:
     std::unique_ptr<KoSprite> hand;
     std::unique_ptr<KoSprite> held_bulb;
     std::unique_ptr<KoMagazine> bulb_magazine;
-    std::unique_ptr<BulbSocket> sockets[socket_count];
+    std::unique_ptr<BulbSocket> sockets[layout::socket_count];
     std::unique_ptr<KoMagazine> lights_magazine;
+
+private:
+    bool build_object(const layout::SceneObject& object);
+    std::unique_ptr<KoSprite>& sprite(layout::Object object);
+    std::unique_ptr<KoMagazine>& pool(layout::Object object);
 };
 
 #endif

@@ -1,7 +1,23 @@
 // Vantrelle: decorate the tree.
+#include "ButtonPolling.h"
+#include "DeviceButtonSource.h"
+#include "Game.h"
 #include "GameLoop.h"
+#include "RealTimePacing.h"
 
 int main()
 {
-    return run_game();
+    Game game;
+    if (!game.start_up())
+        return 1;
+    // On the handheld SDL's own joystick driver reads the buttons; where it
+    // has none, our own layer reads the same device, if there is one.
+    DeviceButtonSource device(DeviceButtonSource::handheld_device);
+    HandheldButtons buttons(device);
+    ButtonPolling polling(buttons);
+    bool read_buttons = SDL_NumJoysticks() == 0 && device.is_open();
+    RealTimePacing pacing;
+    GameLoop(game, pacing, read_buttons ? &polling : nullptr).run_until_done();
+    game.shut_down();
+    return 0;
 }

@@ -9,6 +9,9 @@
 
 class DeviceButtonSource : public ButtonWordSource {
 public:
+    // The handheld's button device.
+    static constexpr const char* handheld_device = "/dev/GPIO";
+
     explicit DeviceButtonSource(const char* path);
     ~DeviceButtonSource() override;
     DeviceButtonSource(const DeviceButtonSource&) = delete;

@@ -1,6 +1,6 @@
 // The handheld's buttons as joystick 0, where SDL has no joystick of its
-// own: before every pass one button word is read, and every bit that
-// changed since the word before becomes one SDL_JOYBUTTONDOWN (bit now 1)
+// own: each poll (before every pass) reads one button word, and every bit
+// that changed since the word before becomes one SDL_JOYBUTTONDOWN (bit now 1)
 // or SDL_JOYBUTTONUP (bit now 0) event, in increasing bit order, the bit
 // number as the button number. The game takes one event per pass, so
 // buttons that change together reach it in successive passes.
@@ -8,18 +8,14 @@
 #define HANDHELD_BUTTONS_H
 
 #include "ButtonWordSource.h"
-#include "PassHooks.h"
 
-class HandheldButtons : public PassHooks {
+class HandheldButtons {
 public:
     explicit HandheldButtons(ButtonWordSource& source);
 
     // Reads one word and queues the events of the bits that changed; a
     // failed read changes nothing.
     void poll();
-
-    void before_pass() override { poll(); }
-    void after_pass() override {}
 
 private:
     static void push_button_event(Uint8 type, Uint8 button);

@@ -72,7 +72,7 @@ void DemoPlayer::after_pass()
 // The first socket that is still empty, or -1 once the tree is finished.
 int DemoPlayer::target_socket() const
 {
-    for (int socket = 0; socket < Scene::socket_count; ++socket) {
+    for (int socket = 0; socket < layout::socket_count; ++socket) {
         if (!game.scene.sockets[socket]->filled)
             return socket;
     }
@@ -84,7 +84,7 @@ unsigned DemoPlayer::hand_x_under(int socket) const
 {
     const BulbSocket& place = *game.scene.sockets[socket];
     int bulb_width = game.scene.bulb_magazine->get(0)->get_width();
-    return unsigned(place.get_x() + (place.get_width() - bulb_width) / 2 - Scene::held_bulb_offset_x);
+    return unsigned(place.get_x() + (place.get_width() - bulb_width) / 2 - layout::held_bulb_offset.x);
 }
 
 // Where the bulb's top should be at the top of its flight: half way down

@@ -15,7 +15,7 @@
 
 class DemoPlayer {
 public:
-    static constexpr int meter_frames = 26;
+    static constexpr int meter_frames = layout::meter_picture.frames;
 
     // Plays through `controls`; writes a line about every throw to `log`,
     // unless it is null.
@@ -55,7 +55,7 @@ private:
     float peak_of_frame[meter_frames];
     bool peak_known[meter_frames];
     // For each socket, the meter frames that have already missed it.
-    Uint32 missed_frames[Scene::socket_count];
+    Uint32 missed_frames[layout::socket_count];
     int throw_count = 0;
     int miss_count = 0;
 };

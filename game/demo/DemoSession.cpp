@@ -43,28 +43,6 @@ void DemoSession::after_pass()
     }
 }
 
-void DemoSession::play_headless(double passes_per_second, void (*advance_clock)(Uint32))
-{
-    play_headless(passes_per_second, advance_clock, *this);
-}
-
-void DemoSession::play_headless(double passes_per_second, void (*advance_clock)(Uint32), PassHooks& hooks)
-{
-    double ms_per_pass = 1000.0 / passes_per_second;
-    double clock_ms = 0;
-    Uint32 moved_ms = 0;
-    do {
-        hooks.before_pass();
-        game.run_pass();
-        hooks.after_pass();
-        // Whole milliseconds, spread so that the average is exact.
-        clock_ms += ms_per_pass;
-        Uint32 step = Uint32(clock_ms) - moved_ms;
-        moved_ms += step;
-        advance_clock(step);
-    } while (!game.state.done);
-}
-
 void DemoSession::save_picture(const char* name)
 {
     if (pictures_folder.empty())

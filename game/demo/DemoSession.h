@@ -29,13 +29,6 @@ public:
     void before_pass() override;
     void after_pass() override;
 
-    // Plays on a clock that the caller moves: advance_clock is called after
-    // every pass with the milliseconds that pass took, at the given rate.
-    // `hooks` take part in every pass; they are this session, or hooks
-    // that include it (with a device layer, say).
-    void play_headless(double passes_per_second, void (*advance_clock)(Uint32));
-    void play_headless(double passes_per_second, void (*advance_clock)(Uint32), PassHooks& hooks);
-
     const DemoPlayer& player() const { return demo_player; }
     bool won() const { return game.tree_finished(); }
     int passes() const { return pass_count; }

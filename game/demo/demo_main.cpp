@@ -10,9 +10,11 @@
 #include <cstring>
 #include <string>
 
-#include "DemoClock.h"
+#include "Clock.h"
 #include "DemoSession.h"
 #include "GameLoop.h"
+#include "RealTimePacing.h"
+#include "SteppedPacing.h"
 
 namespace {
 
@@ -54,16 +56,16 @@ int main(int argc, char** argv)
         // No window and no sound device: SDL's dummy drivers, a 32-bit screen.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        DemoClock::stop_real_time();
+        Clock::set(1);
     }
     Game game;
     if (!game.start_up(options.headless ? 32 : 0))
         return 1;
     DemoSession session(game, options.pictures_folder, stdout);
-    if (options.headless)
-        session.play_headless(options.passes_per_second, DemoClock::advance);
-    else
-        run_until_done(game, &session);
+    SteppedPacing stepped(options.passes_per_second);
+    RealTimePacing real_time;
+    Pacing& pacing = options.headless ? static_cast<Pacing&>(stepped) : real_time;
+    GameLoop(game, pacing, &session).run_until_done();
     bool won = session.won();
     game.shut_down();
     return won ? 0 : 1;

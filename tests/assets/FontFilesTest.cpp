@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "DataPath.h"
-#include "Game.h"
+#include "BothDepths.h"
+#include "GameFiles.h"
 #include "KoFont.h"
 #include "TestScreen.h"
 
@@ -38,7 +39,7 @@ CellCount count_cell(SDL_Surface* sheet, int value)
 class FontFiles : public ::testing::TestWithParam<int> {
 protected:
     TestScreen screen{GetParam()};
-    KoFont font{data_path("vera.bmp").c_str(), data_path("vera.dat").c_str()};
+    KoFont font{data_path(layout::font_glyphs_file).c_str(), data_path(layout::font_widths_file).c_str()};
 };
 
 TEST_P(FontFiles, TheSheetAndTheWidthsLoadWhole)
@@ -46,7 +47,7 @@ TEST_P(FontFiles, TheSheetAndTheWidthsLoadWhole)
     ASSERT_NE(font.glyphs, nullptr);
     EXPECT_EQ(font.glyphs->w, 256);
     EXPECT_EQ(font.glyphs->h, 256);
-    std::FILE* widths = std::fopen(data_path("vera.dat").c_str(), "rb");
+    std::FILE* widths = std::fopen(data_path(layout::font_widths_file).c_str(), "rb");
     ASSERT_NE(widths, nullptr);
     std::fseek(widths, 0, SEEK_END);
     EXPECT_EQ(std::ftell(widths), 256);
@@ -57,15 +58,15 @@ TEST_P(FontFiles, TheSheetAndTheWidthsLoadWhole)
 
 TEST_P(FontFiles, TheLongestTimeBelowAThousandSecondsFitsOnTheScreen)
 {
-    int right = Game::time_x;
+    int right = layout::time_place.x;
     for (char c : std::string("100.0"))
         right += font.widths[static_cast<unsigned char>(c)];
-    EXPECT_LE(right + KoFont::glyph_size, 320);
+    EXPECT_LE(right + KoFont::glyph_size, layout::screen_width);
 }
 
 TEST_P(FontFiles, PrintableGlyphsAreLightInADarkEdgeAndControlCellsEmpty)
 {
-    SDL_Surface* sheet = SDL_LoadBMP(data_path("vera.bmp").c_str());
+    SDL_Surface* sheet = SDL_LoadBMP(data_path(layout::font_glyphs_file).c_str());
     ASSERT_NE(sheet, nullptr);
     const int drawn[] = {'0', '5', '9', '.', 'A', 'g', '~', 0xE9 /* e acute */, 0xFF};
     for (int value : drawn) {
@@ -86,10 +87,10 @@ TEST_P(FontFiles, TheTimeIsDrawnOverBlackAndWhiteBackgrounds)
     const Uint8 backgrounds[] = {255, 30};
     for (Uint8 level : backgrounds) {
         TestScreen::fill(screen.surface(), level, level, level);
-        draw_text(&font, "88.88", screen.surface(), Game::time_x, Game::time_y);
+        draw_text(&font, "88.88", screen.surface(), layout::time_place.x, layout::time_place.y);
         int light = 0, dark = 0;
-        for (int y = Game::time_y; y < Game::time_y + 16; ++y)
-            for (int x = Game::time_x; x < 320; ++x) {
+        for (int y = layout::time_place.y; y < layout::time_place.y + 16; ++y)
+            for (int x = layout::time_place.x; x < layout::screen_width; ++x) {
                 Uint32 red = TestScreen::rgb_at(screen.surface(), x, y) >> 16;
                 light += red > 200 && red != level;
                 dark += red < 40 && red != level;
@@ -98,6 +99,6 @@ TEST_P(FontFiles, TheTimeIsDrawnOverBlackAndWhiteBackgrounds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, FontFiles, ::testing::Values(32, 16));
+INSTANTIATE_AT_BOTH_DEPTHS(FontFiles);
 
 } // namespace

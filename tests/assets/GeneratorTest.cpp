@@ -2,7 +2,6 @@
 // non-zero exit, and no half-written file under a final name.
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -13,45 +12,19 @@
 
 #include "Canvas.h"
 #include "OutputFolder.h"
+#include "TempFolder.h"
 
 namespace {
-
-// A fresh empty folder, removed with its files at the end.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        char name[] = "/tmp/vantrelle-assets-XXXXXX";
-        path = mkdtemp(name) ? name : "";
-    }
-    ~ScratchFolder()
-    {
-        for (const std::string& file : files())
-            std::remove((path + "/" + file).c_str());
-        rmdir(path.c_str());
-    }
-    std::vector<std::string> files() const
-    {
-        std::vector<std::string> names;
-        if (DIR* dir = opendir(path.c_str())) {
-            while (dirent* entry = readdir(dir))
-                if (entry->d_name[0] != '.')
-                    names.push_back(entry->d_name);
-            closedir(dir);
-        }
-        return names;
-    }
-    std::string path;
-};
 
 struct GeneratorRun {
     int status;
     std::vector<std::string> error_lines;
 };
 
-GeneratorRun run_generator(const std::string& arguments, const ScratchFolder& scratch)
+GeneratorRun run_generator(const std::string& arguments)
 {
-    std::string errors = scratch.path + "/../" + "vantrelle-generator-errors.txt";
+    TempFolder error_folder;
+    std::string errors = error_folder.path("errors.txt");
     std::string command = std::string(MAKE_ASSETS) + " " + arguments + " 2>" + errors;
     int raw = std::system(command.c_str());
     GeneratorRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}};
@@ -61,7 +34,6 @@ GeneratorRun run_generator(const std::string& arguments, const ScratchFolder& sc
             run.error_lines.push_back(line);
         std::fclose(file);
     }
-    std::remove(errors.c_str());
     return run;
 }
 
@@ -77,8 +49,8 @@ class GeneratorFails : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(GeneratorFails, WithOneLineNamingTheCauseAndNoFileLeftBehind)
 {
-    ScratchFolder out;
-    GeneratorRun run = run_generator(out.path + GetParam().after_folder + " " + GetParam().font, out);
+    TempFolder out;
+    GeneratorRun run = run_generator(out.path() + GetParam().after_folder + " " + GetParam().font);
     EXPECT_NE(run.status, 0);
     ASSERT_EQ(run.error_lines.size(), 1u);
     EXPECT_NE(run.error_lines[0].find(GetParam().named_in_error), std::string::npos) << run.error_lines[0];
@@ -93,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OutputFolder, AFailedWriteLeavesNeitherTheFileNorItsTemporary)
 {
-    ScratchFolder scratch;
-    OutputFolder out(scratch.path);
+    TempFolder scratch;
+    OutputFolder out(scratch.path());
     EXPECT_THROW(out.save_with("half.bmp",
                                [](const std::string& temporary) {
                                    std::FILE* file = std::fopen(temporary.c_str(), "wb");

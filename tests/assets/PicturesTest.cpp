@@ -8,25 +8,21 @@
 
 #include "DataPath.h"
 #include "KoSprite.h"
-#include "Scene.h"
+#include "BothDepths.h"
+#include "SceneLayout.h"
 #include "TestScreen.h"
 
 namespace {
 
-struct Picture {
-    const char* name;
-    Uint32 frames;
-    bool keyed;
-    Uint8 r, g, b;
-};
-
-const Picture pictures[] = {
-    {"window.bmp", 1, true, 0, 0, 0},         {"snow.bmp", 6, true, 0, 0, 0},
-    {"clock.bmp", 4, true, 0, 0, 0},          {"tree2.bmp", 1, true, 0, 0, 101},
-    {"power2.bmp", 26, false, 0, 0, 0},       {"hand.bmp", 1, true, 0, 0, 0},
-    {"bulb.bmp", 2, true, 255, 255, 255},     {"socket.bmp", 2, true, 255, 255, 255},
-    {"lights.bmp", 8, true, 255, 255, 255},
-};
+// The sprites' pictures: all but the background.
+std::vector<layout::Picture> sprite_pictures()
+{
+    std::vector<layout::Picture> sprites;
+    for (const layout::Picture* picture : layout::pictures)
+        if (picture != &layout::city_picture)
+            sprites.push_back(*picture);
+    return sprites;
+}
 
 // The picture as written, before any conversion.
 SDL_Surface* load_raw(const std::string& name)
@@ -44,10 +40,10 @@ int count_rgb(SDL_Surface* surface, int left, int width, Uint32 rgb)
 }
 
 // The key as the display format shows it.
-Uint32 as_displayed(SDL_Surface* screen, const Picture& picture)
+Uint32 as_displayed(SDL_Surface* screen, const layout::KeyColour& key)
 {
     Uint8 r, g, b;
-    SDL_GetRGB(SDL_MapRGB(screen->format, picture.r, picture.g, picture.b), screen->format, &r, &g, &b);
+    SDL_GetRGB(SDL_MapRGB(screen->format, key.r, key.g, key.b), screen->format, &r, &g, &b);
     return Uint32(r) << 16 | Uint32(g) << 8 | b;
 }
 
@@ -68,18 +64,18 @@ protected:
 
 TEST_P(PicturesAtDepth, EachLoadsIntoWholeFramesWithItsKeyExactAndKept)
 {
-    for (const Picture& picture : pictures) {
-        SCOPED_TRACE(picture.name);
-        KoSprite sprite(data_path(picture.name).c_str(), picture.frames);
+    for (const layout::Picture& picture : sprite_pictures()) {
+        SCOPED_TRACE(picture.file);
+        KoSprite sprite(data_path(picture.file).c_str(), Uint32(picture.frames));
         ASSERT_NE(sprite.sheet, nullptr);
         EXPECT_EQ(sprite.sheet->w % int(picture.frames), 0);
-        SDL_Surface* raw = load_raw(picture.name);
+        SDL_Surface* raw = load_raw(picture.file);
         ASSERT_NE(raw, nullptr);
         if (picture.keyed) {
-            sprite.set_transparent_colour(picture.r, picture.g, picture.b);
-            Uint32 key = Uint32(picture.r) << 16 | Uint32(picture.g) << 8 | picture.b;
-            Uint32 shown_key = as_displayed(screen.surface(), picture);
-            for (Uint32 f = 0; f < picture.frames; ++f) {
+            sprite.set_transparent_colour(picture.key.r, picture.key.g, picture.key.b);
+            Uint32 key = Uint32(picture.key.r) << 16 | Uint32(picture.key.g) << 8 | picture.key.b;
+            Uint32 shown_key = as_displayed(screen.surface(), picture.key);
+            for (Uint32 f = 0; f < Uint32(picture.frames); ++f) {
                 int written = count_rgb(raw, int(f) * sprite.get_width(), sprite.get_width(), key);
                 // Every frame has see-through pixels, and the display
                 // format turns no visible pixel into the key.
@@ -94,10 +90,10 @@ TEST_P(PicturesAtDepth, EachLoadsIntoWholeFramesWithItsKeyExactAndKept)
 
 TEST_P(PicturesAtDepth, AnimatedFramesDifferFromTheirNeighbours)
 {
-    for (const Picture& picture : pictures) {
-        SCOPED_TRACE(picture.name);
-        KoSprite sprite(data_path(picture.name).c_str(), picture.frames);
-        for (Uint32 f = 1; f < picture.frames; ++f)
+    for (const layout::Picture& picture : sprite_pictures()) {
+        SCOPED_TRACE(picture.file);
+        KoSprite sprite(data_path(picture.file).c_str(), Uint32(picture.frames));
+        for (Uint32 f = 1; f < Uint32(picture.frames); ++f)
             EXPECT_NE(frame_pixels(sprite, f), frame_pixels(sprite, f - 1)) << "frame " << f;
     }
 }
@@ -128,7 +124,7 @@ TEST_P(PicturesAtDepth, TheCityCoversTheScreenAndTheWindowShowsItThroughItsPanes
     SDL_FreeSurface(raw);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, PicturesAtDepth, ::testing::Values(32, 16));
+INSTANTIATE_AT_BOTH_DEPTHS(PicturesAtDepth);
 
 // The sizes the game's places and rules ask for.
 class PictureSizes : public ::testing::Test {
@@ -172,7 +168,7 @@ TEST_F(PictureSizes, EverySocketHangsOnTheTreesBranches)
     SDL_Surface* raw = load_raw("tree2.bmp");
     ASSERT_NE(raw, nullptr);
     const Uint32 see_through = 101;
-    for (const SDL_Rect& place : Scene::socket_places) {
+    for (const layout::Place& place : layout::socket_places) {
         // Where the socket's holder sits: low in the middle of its frame.
         int x = place.x - 60 + socket.get_width() / 2, y = place.y - 16 + socket.get_height() * 3 / 4;
         EXPECT_NE(TestScreen::rgb_at(raw, x, y), see_through) << "socket at " << place.x << ", " << place.y;

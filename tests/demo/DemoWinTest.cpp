@@ -6,8 +6,10 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "Clock.h"
 #include "DemoSession.h"
-#include "FakeClock.h"
+#include "GameLoop.h"
+#include "SteppedPacing.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(0, chdir(VANTRELLE_DATA_DIR));
-        FakeClock::set(1000);
+        Clock::set(1000);
     }
 };
 
@@ -30,7 +32,8 @@ TEST_P(DemoWinTest, FillsAllSevenSocketsAndTheTimeStandsStill)
     Game game;
     ASSERT_TRUE(game.start_up(GetParam().depth));
     DemoSession session(game, "", nullptr);
-    session.play_headless(GetParam().passes_per_second, FakeClock::advance);
+    SteppedPacing pacing(GetParam().passes_per_second);
+    GameLoop(game, pacing, &session).run_until_done();
 
     EXPECT_TRUE(session.won()) << session.player().throws() << " throws";
     EXPECT_EQ(7, game.state.bulbs_placed);
@@ -40,7 +43,7 @@ TEST_P(DemoWinTest, FillsAllSevenSocketsAndTheTimeStandsStill)
     EXPECT_EQ(1, Mix_PlayingMusic());
     // The session shows the finished tree for a while before it quits: the
     // time shown stopped at the pass that took the seventh bulb.
-    EXPECT_GT(FakeClock::now() - game.state.end_ticks, DemoSession::finished_show_ms);
+    EXPECT_GT(Clock::ticks() - game.state.end_ticks, DemoSession::finished_show_ms);
     EXPECT_EQ(session.player().throws() - session.player().misses(), 7);
     game.shut_down();
 }

@@ -5,27 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "BulbSocket.h"
+#include "TempFolder.h"
 #include "TestScreen.h"
-
-#include <unistd.h>
 
 namespace {
 
-// A one-frame picture of the given size in a temporary file.
-class PictureFile {
-public:
-    PictureFile(int width, int height) : path("/tmp/vantrelle-picture-XXXXXX")
-    {
-        int descriptor = mkstemp(&path[0]);
-        close(descriptor);
-        SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0xFF0000, 0xFF00, 0xFF, 0);
-        TestScreen::fill(picture, 200, 100, 50);
-        SDL_SaveBMP(picture, path.c_str());
-        SDL_FreeSurface(picture);
-    }
-    ~PictureFile() { unlink(path.c_str()); }
-    std::string path;
-};
+// A one-frame picture of the given size, saved in the folder.
+std::string save_picture(const TempFolder& folder, const char* name, int width, int height)
+{
+    SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    TestScreen::fill(picture, 200, 100, 50);
+    SDL_SaveBMP(picture, folder.path(name).c_str());
+    SDL_FreeSurface(picture);
+    return folder.path(name);
+}
 
 struct Case {
     float x, y, y_velocity;
@@ -35,10 +28,9 @@ struct Case {
 class BulbSocketTest : public ::testing::Test {
 protected:
     TestScreen screen{32};
-    PictureFile socket_picture{32, 16};   // two 16 x 16 frames, margins 1
-    PictureFile bulb_picture{8, 8};       // one 8 x 8 frame, margins 0
-    BulbSocket socket{socket_picture.path.c_str(), 2};
-    KoSprite bulb{bulb_picture.path.c_str(), 1};
+    TempFolder folder;
+    BulbSocket socket{save_picture(folder, "socket.bmp", 32, 16).c_str(), 2};   // two 16 x 16 frames, margins 1
+    KoSprite bulb{save_picture(folder, "bulb.bmp", 8, 8).c_str(), 1};          // one 8 x 8 frame, margins 0
 
     void SetUp() override { socket.set_world_position(100, 50); }
 

@@ -2,8 +2,10 @@
 // pass that takes a quit request.
 #include <gtest/gtest.h>
 
+#include "Clock.h"
 #include "GameDriver.h"
 #include "GameLoop.h"
+#include "RealTimePacing.h"
 
 namespace {
 
@@ -21,17 +23,20 @@ TEST(WaitAfterPassTest, WaitsOutTheRestOfFiveMilliseconds)
         EXPECT_EQ(wait_after_pass(c.start, c.now), c.wait) << c.start << " to " << c.now;
 }
 
-// Three queued events: three passes, the last one quitting (the clock
-// stands still, so each pass waits its 5 ms out).
+// Three queued events: three passes, the last one quitting (a pass takes
+// no time on the stepped clock, so each pass waits its 5 ms out).
 TEST(RunUntilDoneTest, EndsWithThePassThatQuits)
 {
     GameDriver driver(32);
     driver.press_key(SDLK_RIGHT);
     driver.push(GameDriver::button_event(SDL_JOYBUTTONDOWN, 7));
     driver.press_key(SDLK_ESCAPE);
-    run_until_done(driver.game);
+    Uint32 start = Clock::ticks();
+    RealTimePacing pacing;
+    GameLoop(driver.game, pacing).run_until_done();
     EXPECT_EQ(driver.game.state.done, 1);
     EXPECT_EQ(driver.game.state.hand_x, 158u);
+    EXPECT_EQ(Clock::ticks() - start, 3 * designed_pass_ms);
 }
 
 } // namespace

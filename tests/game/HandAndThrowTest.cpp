@@ -76,7 +76,7 @@ TEST_P(LaunchTest, SpeedFollowsThePowerMeter)
 }
 
 INSTANTIATE_TEST_SUITE_P(MeterFrames, LaunchTest,
-                         ::testing::Combine(::testing::Values(32, 16),
+                         ::testing::Combine(both_depths(),
                                             ::testing::Values(Launch{0, -3.9f}, Launch{10, -5.43f},
                                                               Launch{25, -7.725f})));
 
@@ -143,7 +143,7 @@ TEST_P(ThrowTest, TheBulbRisesFallsAndLeaves)
     EXPECT_GE(bulb->y, 240.0f);
 }
 
-VANTRELLE_AT_EVERY_DEPTH(HandTest);
-VANTRELLE_AT_EVERY_DEPTH(ThrowTest);
+INSTANTIATE_AT_BOTH_DEPTHS(HandTest);
+INSTANTIATE_AT_BOTH_DEPTHS(ThrowTest);
 
 } // namespace

@@ -206,6 +206,6 @@ TEST_P(InputTest, TheQuittingPassIsStillDrawn)
     }
 }
 
-VANTRELLE_AT_EVERY_DEPTH(InputTest);
+INSTANTIATE_AT_BOTH_DEPTHS(InputTest);
 
 } // namespace

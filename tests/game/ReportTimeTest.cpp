@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "DataFolder.h"
+#include "BothDepths.h"
+#include "GameFiles.h"
 #include "ReportTime.h"
 #include "TestScreen.h"
 
@@ -38,7 +39,7 @@ TEST_P(ReportTimeTest, DrawsTheTextInItsPlace)
 {
     TestScreen screen(GetParam());
     ASSERT_EQ(chdir(VANTRELLE_DATA_DIR), 0);
-    KoFont font("vera.bmp", "vera.dat");
+    KoFont font(layout::font_glyphs_file, layout::font_widths_file);
     ASSERT_NE(font.glyphs, nullptr);
     TestScreen::fill(screen.surface(), 255, 0, 255);
     report_time(1000, 8420, &font, 268, 185);
@@ -55,6 +56,6 @@ TEST_P(ReportTimeTest, DrawsTheTextInItsPlace)
     EXPECT_GT(inside, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depth, ReportTimeTest, ::testing::Values(32, 16));
+INSTANTIATE_AT_BOTH_DEPTHS(ReportTimeTest);
 
 } // namespace

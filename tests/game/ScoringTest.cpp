@@ -1,7 +1,7 @@
 // The insertion scan, the lights, and the finished tree.
 #include <gtest/gtest.h>
 
-#include "FakeClock.h"
+#include "Clock.h"
 #include "GameDriver.h"
 #include "RandomReplay.h"
 #include "TestScreen.h"
@@ -114,7 +114,7 @@ TEST_P(ScoringTest, TheSeventhBulbFinishesTheTree)
         paint_marker(*piece);
     driver.hold_bulb_in_socket(6);
     driver.run_passes();
-    const Uint32 final_ticks = FakeClock::now();
+    const Uint32 final_ticks = Clock::ticks();
     EXPECT_EQ(game.state.bulbs_placed, 7);
     EXPECT_TRUE(game.tree_finished());
     EXPECT_EQ(game.state.music_started, 1);
@@ -151,6 +151,6 @@ TEST_P(ScoringTest, NothingIsThrownAfterTheTreeIsFinished)
     EXPECT_EQ(game.state.bulbs_placed, 7);
 }
 
-VANTRELLE_AT_EVERY_DEPTH(ScoringTest);
+INSTANTIATE_AT_BOTH_DEPTHS(ScoringTest);
 
 } // namespace

@@ -15,7 +15,9 @@
 
 #include "DataFolder.h"
 #include "GameDriver.h"
+#include "GameFiles.h"
 #include "GameLoop.h"
+#include "RealTimePacing.h"
 
 namespace {
 
@@ -112,8 +114,8 @@ TEST(StartupTest, WithoutAnAudioDeviceTheGameRefusesToStart)
 
 TEST(StartupTest, WithoutTheMusicTheGameRefusesToStart)
 {
-    DataFolder folder({"jinglebells.ogg"});
-    EXPECT_EQ(Mix_LoadMUS((folder.path() + "/jinglebells.ogg").c_str()), nullptr);
+    DataFolder folder({layout::music_file});
+    EXPECT_EQ(Mix_LoadMUS((folder.path() + "/" + layout::music_file).c_str()), nullptr);
     std::string expected = "Error loading jingle bells: " + error_without_folder(folder.path()) + "\n";
     Outcome run = run_game_in(folder.path(), "dummy");
     EXPECT_EQ(run.output, expected);
@@ -124,8 +126,8 @@ TEST(StartupTest, WithoutTheMusicTheGameRefusesToStart)
 // one missing, with SDL's reason.
 TEST(StartupTest, AMissingPictureStopsTheGameWithOneLine)
 {
-    for (const char* picture : {"city.bmp", "snow.bmp", "window.bmp", "clock.bmp", "tree2.bmp", "power2.bmp",
-                                "hand.bmp", "bulb.bmp", "socket.bmp", "lights.bmp"}) {
+    for (const layout::Picture* file : layout::pictures) {
+        const char* picture = file->file;
         SCOPED_TRACE(picture);
         DataFolder folder({picture});
         Outcome run = run_game_in(folder.path(), "dummy");
@@ -157,7 +159,7 @@ class OptionalFileTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(OptionalFileTest, AMissingSoundEffectIsSilent)
 {
-    DataFolder folder({"floop.wav", "bloop.wav"});
+    DataFolder folder({layout::throw_sound_file, layout::insert_sound_file});
     GameDriver driver(GetParam(), 1000, folder.path());
     EXPECT_EQ(driver.game.throw_sound, nullptr);
     EXPECT_EQ(driver.game.insert_sound, nullptr);
@@ -173,7 +175,7 @@ TEST_P(OptionalFileTest, AMissingSoundEffectIsSilent)
 
 TEST_P(OptionalFileTest, WithoutTheGlyphSheetThereIsNoTimeText)
 {
-    DataFolder folder({"vera.bmp"});
+    DataFolder folder({layout::font_glyphs_file});
     GameDriver driver(GetParam(), 1000, folder.path());
     EXPECT_EQ(driver.game.font->glyphs, nullptr);
     driver.run_passes(10);
@@ -193,9 +195,9 @@ TEST_P(OptionalFileTest, AMissingOrShortWidthFileGivesTheFallbackWidths)
                           {"whole", true, std::string(256, '\x05'), 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DataFolder folder({"vera.dat"});
+        DataFolder folder({layout::font_widths_file});
         if (c.present)
-            folder.write("vera.dat", c.bytes);
+            folder.write(layout::font_widths_file, c.bytes);
         GameDriver driver(GetParam(), 1000, folder.path());
         for (Uint8 width : driver.game.font->widths)
             ASSERT_EQ(width, c.width);
@@ -203,7 +205,7 @@ TEST_P(OptionalFileTest, AMissingOrShortWidthFileGivesTheFallbackWidths)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Depth, OptionalFileTest, ::testing::Values(32, 16));
+INSTANTIATE_AT_BOTH_DEPTHS(OptionalFileTest);
 
 } // namespace
 
@@ -232,7 +234,8 @@ TEST(ShutdownTest, HaltsTheMusicOnlyIfItWasStarted)
             driver.place_bulb(socket);
         music_halts = 0;
         driver.press_key(SDLK_ESCAPE);
-        run_until_done(driver.game);
+        RealTimePacing pacing;
+        GameLoop(driver.game, pacing).run_until_done();
         driver.game.shut_down();
         EXPECT_EQ(music_halts, placed == 7 ? 1 : 0);
     }

@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include "ButtonControls.h"
+#include "ButtonPolling.h"
+#include "Clock.h"
 #include "DemoSession.h"
-#include "FakeClock.h"
 #include "GameDriver.h"
+#include "GameLoop.h"
 #include "HandheldButtons.h"
 #include "PassHooksPair.h"
+#include "SteppedPacing.h"
 #include "TestWord.h"
 
 namespace {
@@ -26,9 +29,8 @@ protected:
     {
         source.word = word;
         for (int pass = 0; pass < passes; ++pass) {
-            buttons.before_pass();
+            buttons.poll();
             driver.run_passes();
-            buttons.after_pass();
         }
     }
 
@@ -105,14 +107,16 @@ TEST_F(ButtonGameTest, ButtonsChangedTogetherReachTheGameOnePerPassInBitOrder)
 TEST(ButtonWinTest, TheDemoPlayerWinsWithButtonsAlone)
 {
     ASSERT_EQ(0, chdir(VANTRELLE_DATA_DIR));
-    FakeClock::set(1000);
+    Clock::set(1000);
     Game game;
     ASSERT_TRUE(game.start_up(32));
     ButtonControls controls;
     HandheldButtons buttons(controls);
+    ButtonPolling polling(buttons);
     DemoSession session(game, "", nullptr, &controls);
-    PassHooksPair hooks(session, buttons);
-    session.play_headless(200, FakeClock::advance, hooks);
+    PassHooksPair hooks(session, polling);
+    SteppedPacing pacing(200);
+    GameLoop(game, pacing, &hooks).run_until_done();
 
     EXPECT_TRUE(session.won()) << session.player().throws() << " throws";
     EXPECT_EQ(game.state.bulbs_placed, 7);

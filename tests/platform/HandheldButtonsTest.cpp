@@ -11,6 +11,7 @@
 #include "DeviceButtonSource.h"
 #include "GameDriver.h"
 #include "HandheldButtons.h"
+#include "TempFolder.h"
 #include "TestWord.h"
 
 namespace {
@@ -91,22 +92,6 @@ TEST_F(HandheldButtonsTest, EachChangedBitGivesOneEventInBitOrder)
     }
 }
 
-// A scratch file, removed at the end.
-class ScratchFile {
-public:
-    explicit ScratchFile(const std::string& bytes)
-    {
-        char name[] = "/tmp/vantrelle-buttons-XXXXXX";
-        int descriptor = mkstemp(name);
-        path = name;
-        EXPECT_EQ(write(descriptor, bytes.data(), bytes.size()), ssize_t(bytes.size()));
-        close(descriptor);
-    }
-    ~ScratchFile() { unlink(path.c_str()); }
-
-    std::string path;
-};
-
 std::string as_bytes(const std::vector<Uint32>& words)
 {
     return std::string(reinterpret_cast<const char*>(words.data()), words.size() * sizeof(Uint32));
@@ -115,8 +100,9 @@ std::string as_bytes(const std::vector<Uint32>& words)
 TEST_F(HandheldButtonsTest, ADeviceFileGivesItsWordsInTurnAndNothingAfter)
 {
     // The last word is cut short: it is no word at all.
-    ScratchFile file(as_bytes({bit(1), bit(1) | bit(12), bit(12) | bit(20), 0}).substr(0, 14));
-    DeviceButtonSource device(file.path.c_str());
+    TempFolder folder;
+    std::string file = folder.write("buttons", as_bytes({bit(1), bit(1) | bit(12), bit(12) | bit(20), 0}).substr(0, 14));
+    DeviceButtonSource device(file.c_str());
     ASSERT_TRUE(device.is_open());
     HandheldButtons buttons(device);
     take_button_events();
@@ -130,7 +116,8 @@ TEST_F(HandheldButtonsTest, ADeviceFileGivesItsWordsInTurnAndNothingAfter)
 
 TEST_F(HandheldButtonsTest, ADeviceWithoutWordsGivesNoEventsAndNoError)
 {
-    ScratchFile empty("");
+    TempFolder folder;
+    std::string empty = folder.write("buttons", "");
     struct Case {
         const char* name;
         std::string path;
@@ -138,7 +125,7 @@ TEST_F(HandheldButtonsTest, ADeviceWithoutWordsGivesNoEventsAndNoError)
     };
     const Case cases[] = {{"missing", "/nonexistent/vantrelle-buttons", false},
                           {"a folder", "/", true},
-                          {"an empty file", empty.path, true}};
+                          {"an empty file", empty, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DeviceButtonSource device(c.path.c_str());
@@ -149,7 +136,7 @@ TEST_F(HandheldButtonsTest, ADeviceWithoutWordsGivesNoEventsAndNoError)
         HandheldButtons buttons(device);
         take_button_events();
         for (int pass = 0; pass < 3; ++pass)
-            buttons.before_pass();
+            buttons.poll();
         EXPECT_TRUE(take_button_events().empty());
     }
 }

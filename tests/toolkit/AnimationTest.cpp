@@ -24,9 +24,9 @@ protected:
         for (int i = 0; i < steps; ++i) {
             bool running = sprite.auto_animate_interval != 0;
             Uint32 stamp = sprite.last_animate_ticks;
-            FakeClock::advance(interval + 1);
+            Clock::advance(interval + 1);
             sprite.auto_animate();
-            EXPECT_EQ(sprite.last_animate_ticks, running ? FakeClock::now() : stamp);
+            EXPECT_EQ(sprite.last_animate_ticks, running ? Clock::ticks() : stamp);
             shown.push_back(sprite.get_currentFrame());
         }
         return shown;
@@ -68,7 +68,7 @@ TEST_F(Animation, ACountedAnimationReturnsToTheStillState)
 TEST_F(Animation, StartingAnAnimationDoesNotResetItsTimer)
 {
     KoSprite sprite(sheet(4).c_str(), 4);
-    FakeClock::set(1000 + 251);
+    Clock::set(1000 + 251);
     sprite.set_auto_animate(250);
     EXPECT_EQ(sprite.last_animate_ticks, 1000u);
     sprite.auto_animate();

@@ -14,20 +14,20 @@ INSTANTIATE_AT_BOTH_DEPTHS(BadInput);
 
 struct BadSprite {
     const char* name;
-    std::function<std::string(const TempDir&)> sheet;
+    std::function<std::string(const TempFolder&)> sheet;
     Uint32 across, rows; // rows: for the three-argument constructor only
     bool three_arguments;
     Sint32 width, height;
     Uint32 frame_count;
 };
 
-std::string missing(const TempDir& dir) { return dir.path("missing.bmp"); }
-std::string not_a_bmp(const TempDir& dir)
+std::string missing(const TempFolder& dir) { return dir.path("missing.bmp"); }
+std::string not_a_bmp(const TempFolder& dir)
 {
     return dir.write("text.bmp", {'B', 'M', 'h', 'e', 'l', 'l', 'o', '\n'});
 }
-std::string empty_file(const TempDir& dir) { return dir.write("empty.bmp", {}); }
-std::string four_by_four(const TempDir& dir)
+std::string empty_file(const TempFolder& dir) { return dir.write("empty.bmp", {}); }
+std::string four_by_four(const TempFolder& dir)
 {
     return Picture(4, 4, colours::red).save(dir, "small.bmp");
 }
@@ -74,7 +74,7 @@ TEST_P(BadInput, SpritesAreWholeAndSafe)
         sprite.set_auto_animate(10, 3);
         sprite.set_auto_accelerate(10);
         for (int frame = 0; frame < 50; ++frame) {
-            FakeClock::advance(11);
+            Clock::advance(11);
             sprite.update_everything();
         }
         for (int step = 0; step < 2 * int(sprite.frame_count) + 3; ++step)
@@ -84,7 +84,7 @@ TEST_P(BadInput, SpritesAreWholeAndSafe)
         sprite.set_animation_subset(1, 1000);
         sprite.set_auto_destruct(0, 1000, 5);
         for (int frame = 0; frame < 10; ++frame) {
-            FakeClock::advance(6);
+            Clock::advance(6);
             sprite.update_everything();
         }
         sprite.make_visible();
@@ -135,7 +135,7 @@ TEST_P(BadInput, AMagazineOfMissingPicturesIsSafe)
             bullet->set_auto_move(5);
             bullet->set_auto_animate(5);
         }
-        FakeClock::advance(7);
+        Clock::advance(7);
         magazine.update_everything();
     }
     EXPECT_EQ(snapshot(video()), before);

@@ -32,7 +32,10 @@ protected:
         sheet.rect(cell_x(value), cell_y(value), 16, 16, colour);
     }
 
-    std::string widths_file(std::vector<Uint8> bytes) { return dir.write("widths.dat", bytes); }
+    std::string widths_file(std::vector<Uint8> bytes)
+    {
+        return dir.write("widths.dat", std::string(bytes.begin(), bytes.end()));
+    }
 
     // Widths of 16 but for the given values.
     std::string widths_with(std::initializer_list<std::pair<int, Uint8>> changes)

@@ -27,7 +27,7 @@ TEST_P(Magazines, ConstructionAndLookup)
     };
     for (Case c : {Case{0, 1}, Case{1, 1}, Case{3, 3}, Case{125, 125}}) {
         SCOPED_TRACE(c.asked);
-        FakeClock::set(7000 + c.asked);
+        Clock::set(7000 + c.asked);
         Magazine magazine(c.asked, dot.c_str(), 1);
         EXPECT_EQ(magazine.size(), c.size);
         EXPECT_EQ(magazine.last_fire_ticks, 7000 + c.asked);
@@ -81,7 +81,7 @@ TEST_P(Magazines, AutoFireTimer)
                      std::to_string(c.now));
         magazine.auto_fire_interval = c.interval;
         magazine.last_fire_ticks = c.last;
-        FakeClock::set(c.now);
+        Clock::set(c.now);
         EXPECT_EQ(magazine.time_to_auto_fire(), c.answer);
         EXPECT_EQ(magazine.last_fire_ticks, c.answer && c.interval != 0 ? c.now : c.last);
 
@@ -99,10 +99,10 @@ TEST_P(Magazines, AFullMagazineStillRestartsTheAutoFireTimer)
 {
     Magazine magazine(1, dot.c_str(), 1);
     magazine.auto_fire_interval = 50;
-    FakeClock::set(1051);
+    Clock::set(1051);
     EXPECT_EQ(magazine.allocate_a_bullet(), magazine.get(0));
     EXPECT_EQ(magazine.last_fire_ticks, 1051u);
-    FakeClock::set(1102);
+    Clock::set(1102);
     EXPECT_EQ(magazine.allocate_a_bullet(), nullptr);
     EXPECT_EQ(magazine.last_fire_ticks, 1102u);
 }
@@ -136,7 +136,7 @@ TEST_P(Magazines, AFreeBulletIsNeitherUpdatedNorDrawn)
     bullet->set_auto_move(5);
     Uint32 stamp = bullet->last_move_ticks;
     std::vector<Uint8> before = snapshot(video());
-    FakeClock::advance(100);
+    Clock::advance(100);
     magazine.update_everything();
     EXPECT_EQ(bullet->x, 10.0f);
     EXPECT_EQ(bullet->last_move_ticks, stamp);
@@ -159,7 +159,7 @@ TEST_P(Magazines, ABulletAtTheRightEdgeIsFreedAndNotDrawn)
         bullet->set_auto_move(5);
         bullet->set_auto_animate(5);
         bullet->set_auto_accelerate(5);
-        FakeClock::advance(10);
+        Clock::advance(10);
         std::vector<Uint8> before = snapshot(video());
         magazine.update_everything(c.view_x, 0);
         EXPECT_FALSE(bullet->active);
@@ -183,7 +183,7 @@ TEST_P(Magazines, AnInvisibleActiveBulletIsFreedAndStopped)
     bullet->set_auto_animate(5);
     bullet->set_auto_accelerate(5);
     bullet->make_invisible();
-    FakeClock::advance(100);
+    Clock::advance(100);
     magazine.update_everything();
     EXPECT_FALSE(bullet->active);
     EXPECT_FALSE(bullet->visible);
@@ -205,18 +205,18 @@ TEST_P(Magazines, ABulletLeavesTheScreenAndComesBack)
     bullet->set_world_position(100, 1);
     bullet->set_velocities(0.0f, -2.0f);
     bullet->set_auto_move(10);
-    FakeClock::advance(11);
+    Clock::advance(11);
     magazine.update_everything();
     EXPECT_TRUE(bullet->active);
     EXPECT_EQ(bullet->y, -1.0f);
     EXPECT_EQ(at(100, 0), shown(colours::red)); // drawn against the top edge
     Uint32 moved_at = bullet->last_move_ticks;
-    FakeClock::advance(11);
+    Clock::advance(11);
     magazine.update_everything();
     EXPECT_FALSE(bullet->active);
     EXPECT_EQ(bullet->y, -1.0f);
 
-    FakeClock::advance(30);
+    Clock::advance(30);
     EXPECT_EQ(magazine.allocate_a_bullet(), bullet);
     EXPECT_EQ(bullet->last_move_ticks, moved_at);
     bullet->set_world_position(10, 10);

@@ -1,128 +1,31 @@
-// Per-frame work allocates nothing. This binary replaces the global
-// operator new and delete with counting ones and, outside the sanitizer
-// build (whose own allocator intercepts malloc), also counts malloc,
-// calloc and realloc by forwarding them to the C library's allocator.
-#include <atomic>
+// Per-frame work allocates nothing, counted by the allocation counter
+// (operator new, and malloc outside the sanitizer build).
 #include <cstdlib>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "KoBullet.h"
 #include "KoFont.h"
 #include "KoMagazine.h"
 #include "KoSprite.h"
 #include "ToolkitFixtures.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define COUNT_MALLOC 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define COUNT_MALLOC 0
-#endif
-#endif
-#ifndef COUNT_MALLOC
-#define COUNT_MALLOC 1
-#endif
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> news{0};
-std::atomic<long> mallocs{0};
-
-void* counted_new(std::size_t size)
-{
-    if (counting.load(std::memory_order_relaxed))
-        news.fetch_add(1, std::memory_order_relaxed);
-    void* block = std::malloc(size ? size : 1);
-    if (!block)
-        throw std::bad_alloc();
-    return block;
-}
-} // namespace
-
-void* operator new(std::size_t size) { return counted_new(size); }
-void* operator new[](std::size_t size) { return counted_new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return counted_new(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return counted_new(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
-
-#if COUNT_MALLOC
-extern "C" {
-void* __libc_malloc(std::size_t);
-void* __libc_calloc(std::size_t, std::size_t);
-void* __libc_realloc(void*, std::size_t);
-void __libc_free(void*);
-
-void* malloc(std::size_t size)
-{
-    if (counting.load(std::memory_order_relaxed))
-        mallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-void* calloc(std::size_t count, std::size_t size)
-{
-    if (counting.load(std::memory_order_relaxed))
-        mallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-void* realloc(void* block, std::size_t size)
-{
-    if (counting.load(std::memory_order_relaxed))
-        mallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(block, size);
-}
-void free(void* block) { __libc_free(block); }
-}
-#endif
-
 namespace {
 
-struct Counts {
-    long news, mallocs;
-};
-
-void start_counting()
-{
-    news = 0;
-    mallocs = 0;
-    counting = true;
-}
-
-Counts stop_counting()
-{
-    counting = false;
-    return Counts{news.load(), mallocs.load()};
-}
+using Counts = AllocationCounter::Counts;
 
 class NoAllocation : public DepthTest {};
 INSTANTIATE_AT_BOTH_DEPTHS(NoAllocation);
 
 TEST_P(NoAllocation, TheCountersWork)
 {
-    start_counting();
+    AllocationCounter::start();
     int* volatile block = new int(3);
     void* volatile raw = std::malloc(16);
-    Counts counts = stop_counting();
+    Counts counts = AllocationCounter::stop();
     std::free(raw);
     delete block;
     EXPECT_EQ(counts.news, 1);
-    EXPECT_EQ(counts.mallocs, COUNT_MALLOC ? 2 : 0); // operator new calls malloc too
+    EXPECT_EQ(counts.mallocs, AllocationCounter::counts_malloc ? 2 : 0); // operator new calls malloc too
 }
 
 // Thousands of frames of sprites, a 125-bullet magazine with bullets
@@ -188,9 +91,9 @@ TEST_P(NoAllocation, UpdatesAfterTheFirstFrameAllocateNothing)
     bool was_active[125];
     char text[] = "00000";
 
-    start_counting();
+    AllocationCounter::start();
     for (int frame = 0; frame < 5000; ++frame) {
-        FakeClock::advance(7 + next(10));
+        Clock::advance(7 + next(10));
         for (int shot = 0; shot < 3; ++shot) {
             KoBullet* bullet = magazine.allocate_a_bullet();
             if (!bullet)
@@ -226,7 +129,7 @@ TEST_P(NoAllocation, UpdatesAfterTheFirstFrameAllocateNothing)
         text[frame % 5] = char('0' + frame % 10);
         draw_text(&font, text, video(), 250, 220);
     }
-    Counts counts = stop_counting();
+    Counts counts = AllocationCounter::stop();
 
     EXPECT_EQ(counts.news, 0);
     EXPECT_EQ(counts.mallocs, 0);

@@ -14,7 +14,7 @@ const Rgb frame_colours[] = {colours::red,    colours::green, colours::blue,
 
 TEST_P(SpriteFrames, ConstructionDefaults)
 {
-    FakeClock::set(4242);
+    Clock::set(4242);
     std::string sheet = Picture(40, 10, colours::red).save(dir, "sheet.bmp");
     KoSprite sprite(sheet.c_str(), 4);
     EXPECT_TRUE(sprite.visible);

@@ -41,7 +41,7 @@ TEST(TimerRule, StrictlyGreaterThanTheIntervalAcrossTheWrap)
 {
     for (const TimerCase& c : timer_cases) {
         SCOPED_TRACE(describe(c));
-        FakeClock::set(c.now);
+        Clock::set(c.now);
         Uint32 stamp = c.last;
         EXPECT_EQ(ko_timer_due(c.interval, stamp), c.due);
         EXPECT_EQ(stamp, c.due ? c.now : c.last);
@@ -96,7 +96,7 @@ TEST_F(Timers, EveryTimedOperationFollowsTheRule)
             SCOPED_TRACE(std::string(operation.name) + ": " + describe(c));
             KoSprite sprite(sheet.c_str(), 4);
             operation.arm(sprite, c.interval, c.last);
-            FakeClock::set(c.now);
+            Clock::set(c.now);
             operation.run(sprite);
             EXPECT_EQ(operation.acted(sprite), c.due);
             EXPECT_EQ(operation.stamp(sprite), c.due ? c.now : c.last);
@@ -113,13 +113,13 @@ TEST_F(Timers, TheNextStepIsTimedFromTheCallThatStepped)
     KoSprite sprite(sheet.c_str(), 1);
     sprite.set_velocities(1.0f, 0.0f);
     sprite.set_auto_move(20);
-    FakeClock::set(1000 + 500); // long overdue: one step only
+    Clock::set(1000 + 500); // long overdue: one step only
     sprite.auto_move();
     EXPECT_EQ(sprite.x, 1.0f);
-    FakeClock::set(1520);
+    Clock::set(1520);
     sprite.auto_move();
     EXPECT_EQ(sprite.x, 1.0f);
-    FakeClock::set(1521);
+    Clock::set(1521);
     sprite.auto_move();
     EXPECT_EQ(sprite.x, 2.0f);
     EXPECT_EQ(sprite.last_move_ticks, 1521u);
@@ -148,7 +148,7 @@ TEST_F(Motion, MoveComesBeforeAccelerate)
     sprite.set_accelerations(0.0f, 0.5f);
     sprite.set_auto_move(20);
     sprite.set_auto_accelerate(20);
-    FakeClock::advance(21);
+    Clock::advance(21);
     sprite.update_everything();
     EXPECT_EQ(sprite.y, 96.0f);
     EXPECT_EQ(sprite.get_y_velocity(), -3.5f);
@@ -270,7 +270,7 @@ TEST_F(Motion, UpdatingAnInvisibleSpriteStillMovesAnimatesAndAccelerates)
     sprite.set_auto_accelerate(10);
     sprite.make_invisible();
     std::vector<Uint8> before = snapshot(video());
-    FakeClock::advance(11);
+    Clock::advance(11);
     sprite.update_everything();
     EXPECT_EQ(sprite.x, 12.0f);
     EXPECT_EQ(sprite.get_currentFrame(), 1u);
@@ -301,11 +301,11 @@ TEST_F(Motion, StoppingATimerKeepsPositionAndVelocity)
     sprite.set_accelerations(1.0f, 1.0f);
     sprite.set_auto_move(5);
     sprite.set_auto_accelerate(5);
-    FakeClock::advance(6);
+    Clock::advance(6);
     sprite.update_everything();
     sprite.set_auto_move(0);
     sprite.set_auto_accelerate(0);
-    FakeClock::advance(1000);
+    Clock::advance(1000);
     sprite.update_everything();
     EXPECT_EQ(sprite.x, 1.0f);
     EXPECT_EQ(sprite.x_velocity, 2.0f);

@@ -1,4 +1,4 @@
-// Shared helpers of the toolkit tests: a temporary folder, tiny BMP
+// Shared helpers of the toolkit tests: tiny BMP
 // pictures drawn in the test itself, a video mode per test (at 32 or
 // 16 bits per pixel), and colour comparisons that allow for the depth.
 #ifndef TOOLKIT_FIXTURES_H
@@ -6,8 +6,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,7 +14,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "FakeClock.h"
+#include "BothDepths.h"
+#include "Clock.h"
+#include "TempFolder.h"
 #include "TestScreen.h"
 
 struct Rgb {
@@ -34,39 +34,6 @@ const Rgb magenta{255, 0, 255};
 const Rgb cyan{0, 255, 255};
 const Rgb background{64, 96, 128};
 } // namespace colours
-
-// A folder under /tmp for the test's pictures, removed with everything in it.
-class TempDir {
-public:
-    TempDir()
-    {
-        char name[] = "/tmp/kotoolkit-XXXXXX";
-        if (!mkdtemp(name))
-            throw std::runtime_error("mkdtemp failed");
-        folder = name;
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::string path(const std::string& name) const { return folder + "/" + name; }
-
-    // Writes raw bytes (for width files and files that are not pictures).
-    std::string write(const std::string& name, const std::vector<Uint8>& bytes) const
-    {
-        std::string file = path(name);
-        std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        return file;
-    }
-
-private:
-    std::string folder;
-};
 
 // A true-colour picture built pixel by pixel and saved as a BMP.
 class Picture {
@@ -91,7 +58,7 @@ public:
     }
     Picture& pixel(int x, int y, Rgb colour) { return rect(x, y, 1, 1, colour); }
 
-    std::string save(const TempDir& dir, const std::string& name) const
+    std::string save(const TempFolder& dir, const std::string& name) const
     {
         std::string file = dir.path(name);
         if (SDL_SaveBMP(surface, file.c_str()) != 0)
@@ -131,7 +98,7 @@ protected:
 
     void SetUp() override
     {
-        FakeClock::set(1000);
+        Clock::set(1000);
         screen = std::make_unique<TestScreen>(depth());
         clear();
     }
@@ -146,7 +113,7 @@ protected:
     Uint32 at(int x, int y) const { return TestScreen::rgb_at(video(), x, y); }
     Uint32 shown(Rgb colour) const { return stored(video(), colour); }
 
-    TempDir dir;
+    TempFolder dir;
     std::unique_ptr<TestScreen> screen;
 };
 
@@ -156,13 +123,5 @@ class DepthTest : public ScreenTest, public ::testing::WithParamInterface<int> {
 protected:
     int depth() const override { return GetParam(); }
 };
-
-inline std::string depth_name(const ::testing::TestParamInfo<int>& info)
-{
-    return "bpp" + std::to_string(info.param);
-}
-
-#define INSTANTIATE_AT_BOTH_DEPTHS(suite) \
-    INSTANTIATE_TEST_SUITE_P(Depths, suite, ::testing::Values(32, 16), depth_name)
 
 #endif

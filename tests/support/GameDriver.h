@@ -1,5 +1,5 @@
 // The real game run pass by pass in this process, from a data folder, on
-// the test binary's fake clock: input goes in as SDL events, and the scene
+// the test binary's stepped clock: input goes in as SDL events, and the scene
 // can be arranged by hand (a bulb held still inside a socket, say).
 #ifndef GAME_DRIVER_H
 #define GAME_DRIVER_H
@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "BothDepths.h"
 #include "Game.h"
+#include "Pacing.h"
 
 class GameDriver {
 public:
-    static const Uint32 pass_ms = 5;
+    static const Uint32 pass_ms = designed_pass_ms;
 
     explicit GameDriver(int depth, Uint32 start_ticks = 1000,
                         const std::string& folder = VANTRELLE_DATA_DIR);
@@ -54,11 +56,5 @@ protected:
     GameDriver driver{GetParam()};
     Game& game = driver.game;
 };
-
-#define VANTRELLE_AT_EVERY_DEPTH(suite) \
-    INSTANTIATE_TEST_SUITE_P(Depth, suite, ::testing::Values(32, 16), \
-                             [](const ::testing::TestParamInfo<int>& info) { \
-                                 return std::to_string(info.param) + "bpp"; \
-                             })
 
 #endif

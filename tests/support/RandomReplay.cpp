@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "SceneLayout.h"
+
 RandomReplay::RandomReplay(unsigned seed, std::size_t count)
 {
     srandom(seed);
@@ -19,7 +21,7 @@ bool RandomReplay::snow_step(bool pool_full, Flake& started)
 {
     if (next() % 30 != 0 || pool_full)
         return false;
-    started.column = next() % 320;
+    started.column = next() % layout::screen_width;
     float drift = float(next()) * (1.0f / 2147483648.0f);
     started.x_velocity = started.column <= 160 ? drift * 0.15f : drift * -0.15f;
     return true;

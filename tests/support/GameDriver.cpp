@@ -5,13 +5,14 @@
 
 #include <unistd.h>
 
-#include "FakeClock.h"
+#include "Clock.h"
+#include "GameFiles.h"
 
 GameDriver::GameDriver(int depth, Uint32 start_ticks, const std::string& folder)
 {
     if (chdir(folder.c_str()) != 0)
         throw std::runtime_error("no data folder " + folder);
-    FakeClock::set(start_ticks);
+    Clock::set(start_ticks);
     if (!game.start_up(depth))
         throw std::runtime_error("the game did not start in " + folder);
 }
@@ -58,7 +59,7 @@ void GameDriver::push(SDL_Event event)
 void GameDriver::run_passes(int count)
 {
     for (int i = 0; i < count; ++i) {
-        FakeClock::advance(pass_ms);
+        Clock::advance(pass_ms);
         game.run_pass();
     }
 }
@@ -110,7 +111,8 @@ KoBullet* GameDriver::light_on(int index) const
 {
     const BulbSocket& place = socket(index);
     for (KoBullet* light : game.scene.lights_magazine->bullets)
-        if (light->active && light->get_x() == place.get_x() + 5 && light->get_y() == place.get_y() + 5)
+        if (light->active && light->get_x() == place.get_x() + layout::light_inset &&
+            light->get_y() == place.get_y() + layout::light_inset)
             return light;
     return nullptr;
 }

@@ -1,12 +1,12 @@
-// Sizes and places the pictures are drawn for. The game fixes where each
-// picture goes; these are the choices made here to fit them.
-#ifndef GAME_LAYOUT_H
-#define GAME_LAYOUT_H
+// Sizes and places the pictures are drawn for. The scene's layout
+// (SceneLayout.h) fixes where each picture goes; these are the choices made
+// here to fit them.
+#ifndef PICTURE_SIZES_H
+#define PICTURE_SIZES_H
+
+#include "SceneLayout.h"
 
 namespace layout {
-
-const int screen_width = 320;
-const int screen_height = 240;
 
 // The window opening (the panes and the bars between them) on the wall.
 const int window_left = 14;
@@ -16,18 +16,15 @@ const int window_bottom = 174; // one past the last row: the sill starts here
 const int sill_bottom = 186;
 const int floor_top = 206;
 
-// Where the game puts the tree, and the frame sizes of the throwable parts.
-// A socket leaves room for a bulb with a pixel to spare on every side and
-// eleven hand positions across; a light fills the socket less 5 pixels a side.
-const int tree_x = 60;
-const int tree_y = 16;
+// The tree, and the frame sizes of the throwable parts. A socket leaves
+// room for a bulb with a pixel to spare on every side and eleven hand
+// positions across; a light fills the socket less light_inset a side.
 const int tree_width = 190;
 const int tree_height = 196;
 const int bulb_width = 10;
 const int bulb_height = 14;
 const int socket_width = 22;
 const int socket_height = 28;
-const int light_inset = 5;
 const int light_width = socket_width - 2 * light_inset;
 const int light_height = socket_height - 2 * light_inset;
 
@@ -36,13 +33,13 @@ const int hand_height = 25;
 
 const int meter_width = 16;
 const int meter_height = 30;
-const int meter_frames = 26;
+const int meter_frames = meter_picture.frames;
 
 const int clock_size = 36;
-const int clock_frames = 4;
+const int clock_frames = clock_picture.frames;
 
 const int flake_size = 5;
-const int flake_frames = 6;
+const int flake_frames = snow_picture.frames;
 
 } // namespace layout
 

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "Game.h"
+#include "GameFiles.h"
 #include "KoFont.h"
 #include "PngFile.h"
 #include "Scene.h"
@@ -42,7 +42,7 @@ void draw_snow(Scene& scene, SDL_Surface* screen)
     std::srand(12);
     for (Uint32 i = 0; i < 60; ++i) {
         KoBullet* flake = scene.snow_magazine->get(i);
-        place(*flake, std::rand() % 320, std::rand() % 200, i % 9 == 0 ? 3 : 0, screen);
+        place(*flake, std::rand() % layout::screen_width, std::rand() % 200, i % 9 == 0 ? 3 : 0, screen);
     }
 }
 
@@ -54,20 +54,21 @@ void draw_scene(Scene& scene, KoFont& font, SDL_Surface* screen)
     show(*scene.tree, 0, screen);
     const int lit_sockets[] = {0, 3, 5, 6};
     for (int k = 0; k < 4; ++k) {
-        const SDL_Rect& socket = Scene::socket_places[lit_sockets[k]];
+        const layout::Place& socket = layout::socket_places[lit_sockets[k]];
         scene.sockets[lit_sockets[k]]->make_invisible();
-        place(*scene.lights_magazine->get(Uint32(k)), socket.x + 5, socket.y + 5, Uint32(2 * k), screen);
+        place(*scene.lights_magazine->get(Uint32(k)), socket.x + layout::light_inset, socket.y + layout::light_inset,
+              Uint32(2 * k), screen);
     }
     // The hand moved left; the held bulb keeps its place on the hand.
     const int hand_x = 96, bulb_on_hand_x = scene.held_bulb->get_x() - scene.hand->get_x();
     place(*scene.hand, hand_x, scene.hand->get_y(), 0, screen);
     show(*scene.power_meter, 14, screen);
     place(*scene.held_bulb, hand_x + bulb_on_hand_x, scene.held_bulb->get_y(), 0, screen);
-    for (int i = 0; i < Scene::socket_count; ++i)
+    for (int i = 0; i < layout::socket_count; ++i)
         show(*scene.sockets[i], Uint32(i % 2), screen);
     place(*scene.bulb_magazine->get(0), 205, 118, 0, screen);
     show(*scene.clock, 1, screen);
-    draw_text(&font, "42.17", screen, Game::time_x, Game::time_y);
+    draw_text(&font, "42.17", screen, layout::time_place.x, layout::time_place.y);
 }
 
 } // namespace
@@ -80,7 +81,7 @@ int main(int argc, char** argv)
     }
     const std::string output = absolute(argv[2]);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    SDL_Surface* screen = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_SetVideoMode(320, 240, 32, 0) : nullptr;
+    SDL_Surface* screen = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_SetVideoMode(layout::screen_width, layout::screen_height, 32, 0) : nullptr;
     if (!screen || chdir(argv[1]) != 0) {
         std::fprintf(stderr, "scene-picture: cannot open a screen or the folder %s\n", argv[1]);
         return 1;
@@ -92,7 +93,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "scene-picture: cannot load %s: %s\n", missing, SDL_GetError());
             status = 1;
         } else {
-            KoFont font("vera.bmp", "vera.dat");
+            KoFont font(layout::font_glyphs_file, layout::font_widths_file);
             draw_scene(scene, font, screen);
             std::string error;
             if (!PngFile::save(screen, output, &error)) {

@@ -7,23 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
+
 class DataFolder {
 public:
-    // Every file the game reads from its working directory.
-    static const std::vector<std::string> data_files;
-
     explicit DataFolder(const std::vector<std::string>& left_out = {});
-    ~DataFolder();
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
 
-    const std::string& path() const { return folder; }
+    const std::string& path() const { return folder.path(); }
 
     // Puts a file of the given bytes in place of the link (or the gap).
-    void write(const std::string& name, const std::string& bytes);
+    void write(const std::string& name, const std::string& bytes) { folder.write(name, bytes); }
 
 private:
-    std::string folder;
+    TempFolder folder;
 };
 
 #endif

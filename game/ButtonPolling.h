@@ -1,0 +1,20 @@
+// The handheld's button layer in the loop: its device is read before every
+// pass, so that the buttons changed since reach that pass as events.
+#ifndef BUTTON_POLLING_H
+#define BUTTON_POLLING_H
+
+#include "HandheldButtons.h"
+#include "PassHooks.h"
+
+class ButtonPolling : public PassHooks {
+public:
+    explicit ButtonPolling(HandheldButtons& buttons) : buttons(buttons) {}
+
+    void before_pass() override { buttons.poll(); }
+    void after_pass() override {}
+
+private:
+    HandheldButtons& buttons;
+};
+
+#endif
