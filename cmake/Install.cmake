@@ -1,32 +1,53 @@
-# Installing and packaging. `cmake --install <build> --prefix <dir>` gives:
-#   <dir>/lib/vantrelle/      the game, the attract-mode demo and their 15 files
-#   <dir>/bin/vantrelle       a launcher that starts the game in that folder
-#   <dir>/share/applications/vantrelle.desktop, and the icon under
-#   <dir>/share/icons/hicolor/48x48/apps/
-# The game reads its files from the working directory, so the executables
-# and the files stay together in one private folder, the place a packager
-# gives a program's own files that are not meant to be run by hand (as
-# /usr/lib/<program>/); only the launcher goes on the PATH. The launcher
-# finds that folder relative to itself, so an unpacked archive runs from
-# wherever it is.
+# Installing and packaging: the one install layout, which the archive and
+# the Debian package both pack. `cmake --install <build> --prefix <dir>`
+# gives, as Debian places a game's files:
+#   <dir>/games/vantrelle                   a launcher, the command players run
+#   <dir>/lib/games/vantrelle/              the game and the attract-mode demo
+#   <dir>/share/games/vantrelle/            the game's 15 files
+#   <dir>/share/applications/vantrelle.desktop, its icon under
+#   <dir>/share/icons/hicolor/48x48/apps/, the manual page vantrelle(6) under
+#   <dir>/share/man/man6/, copyright and changelog under <dir>/share/doc/vantrelle/
+# The game reads its files from the working directory: the launcher goes
+# there and starts the game from its own folder. It finds both relative to
+# itself, so an unpacked archive runs from wherever it is.
 #
-# `cpack --config <build>/CPackConfig.cmake` packs the same tree as one
-# .tar.gz, named for the machine: linux-amd64 from a native build,
-# linux-armhf from the cross build for the handheld.
+# `cpack --config <build>/CPackConfig.cmake` packs the same tree twice:
+# vantrelle-<version>-linux-<machine>.tar.gz and, installed under /usr,
+# vantrelle_<version>_<machine>.deb, the machine being amd64 for a native
+# build and armhf for the cross build for the handheld.
 include(GNUInstallDirs)
 
-set(VANTRELLE_INSTALL_GAME_DIR lib/vantrelle)
-file(RELATIVE_PATH VANTRELLE_LAUNCHER_TO_GAME /${CMAKE_INSTALL_BINDIR} /${VANTRELLE_INSTALL_GAME_DIR})
+set(VANTRELLE_INSTALL_LAUNCHER_DIR games)
+set(VANTRELLE_INSTALL_PROGRAM_DIR lib/games/vantrelle)
+set(VANTRELLE_INSTALL_DATA_DIR share/games/vantrelle)
+set(VANTRELLE_INSTALL_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/vantrelle)
+file(RELATIVE_PATH VANTRELLE_LAUNCHER_TO_DATA /${VANTRELLE_INSTALL_LAUNCHER_DIR} /${VANTRELLE_INSTALL_DATA_DIR})
+file(RELATIVE_PATH VANTRELLE_LAUNCHER_TO_PROGRAMS /${VANTRELLE_INSTALL_LAUNCHER_DIR} /${VANTRELLE_INSTALL_PROGRAM_DIR})
+set(dist ${PROJECT_SOURCE_DIR}/dist)
 
-install(TARGETS vantrelle vantrelle-demo RUNTIME DESTINATION ${VANTRELLE_INSTALL_GAME_DIR})
+install(TARGETS vantrelle vantrelle-demo RUNTIME DESTINATION ${VANTRELLE_INSTALL_PROGRAM_DIR})
 set(installed_data ${VANTRELLE_DATA_FILES})
 list(TRANSFORM installed_data PREPEND ${VANTRELLE_DATA_DIR}/)
-install(FILES ${installed_data} DESTINATION ${VANTRELLE_INSTALL_GAME_DIR})
+install(FILES ${installed_data} DESTINATION ${VANTRELLE_INSTALL_DATA_DIR})
 
-configure_file(${CMAKE_CURRENT_LIST_DIR}/vantrelle-launcher.sh.in ${CMAKE_BINARY_DIR}/launcher/vantrelle @ONLY)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/vantrelle DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/vantrelle.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${VANTRELLE_DATA_DIR}/vantrelle.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)
+configure_file(${dist}/vantrelle-launcher.sh.in ${CMAKE_BINARY_DIR}/dist/vantrelle @ONLY)
+install(PROGRAMS ${CMAKE_BINARY_DIR}/dist/vantrelle DESTINATION ${VANTRELLE_INSTALL_LAUNCHER_DIR})
+install(FILES ${dist}/vantrelle.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${VANTRELLE_DATA_DIR}/${VANTRELLE_ICON_FILE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/48x48/apps)
+
+# Debian wants the manual page and the changelog compressed, and the same
+# bytes from every build (no name or time in the gzip header).
+find_program(GZIP gzip REQUIRED)
+foreach(document vantrelle.6 changelog)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/dist/${document}.gz
+    COMMAND ${GZIP} -9n -c ${dist}/${document} > ${CMAKE_BINARY_DIR}/dist/${document}.gz
+    DEPENDS ${dist}/${document})
+endforeach()
+add_custom_target(vantrelle_documents ALL
+  DEPENDS ${CMAKE_BINARY_DIR}/dist/vantrelle.6.gz ${CMAKE_BINARY_DIR}/dist/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/dist/vantrelle.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${dist}/copyright ${CMAKE_BINARY_DIR}/dist/changelog.gz DESTINATION ${VANTRELLE_INSTALL_DOC_DIR})
 
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(arm|ARM)")
   set(VANTRELLE_PACKAGE_MACHINE armhf)
@@ -35,10 +56,37 @@ elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
 else()
   set(VANTRELLE_PACKAGE_MACHINE ${CMAKE_SYSTEM_PROCESSOR})
 endif()
-set(CPACK_GENERATOR TGZ)
+set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_PACKAGE_NAME vantrelle)
 set(CPACK_PACKAGE_VENDOR "Vantrelle")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Decorate the tree: throw light bulbs into its sockets")
+set(CPACK_PACKAGE_CONTACT "Vantrelle maintainers <maintainers@users.noreply.c-seed-c524aaba.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "decorate the tree by throwing light bulbs into its sockets")
 set(CPACK_PACKAGE_FILE_NAME vantrelle-${PROJECT_VERSION}-linux-${VANTRELLE_PACKAGE_MACHINE})
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${VANTRELLE_PACKAGE_MACHINE})
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# CPack puts the summary above this as the first line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A small single-screen arcade game. A city glitters at night behind a
+window, snow falls outside, and in front of the window stands a Christmas
+tree with seven empty sockets. Slide the hand along the bottom of the
+screen and throw light bulbs up at the sockets; fill all seven and the
+music starts and your time stands still. Played with the keyboard or a
+gamepad.")
+# The dependencies are read from the binaries by dpkg-shlibdeps. A cross
+# build has no armhf packages installed: the sysroot carries its packages'
+# libraries and their symbols and shlibs files (scripts/armhf-sysroot), and
+# dpkg-shlibdeps reads those like a package being built beside ours.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(CMAKE_CROSSCOMPILING)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${VANTRELLE_TARGET_LIBRARY_DIRS})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/CrossPackaging.cmake.in
+                 ${CMAKE_BINARY_DIR}/CrossPackaging.cmake @ONLY)
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CrossPackaging.cmake)
+endif()
 include(CPack)

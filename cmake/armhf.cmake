@@ -41,8 +41,11 @@ set(ENV{PKG_CONFIG_PATH} "")
 # The libraries we link (libSDL, libSDL_mixer...) need others in turn
 # (libasound, libpulse...), which the linker must find to check symbols. A
 # cross linker ignores their RUNPATH, hence PulseAudio's private folder.
+# The same folders are where packaging looks up the libraries the game needs.
+set(VANTRELLE_TARGET_LIBRARY_DIRS "")
 set(_vantrelle_armhf_rpath_link "")
 foreach(_dir lib/arm-linux-gnueabihf usr/lib/arm-linux-gnueabihf usr/lib/arm-linux-gnueabihf/pulseaudio)
+  list(APPEND VANTRELLE_TARGET_LIBRARY_DIRS "${VANTRELLE_ARMHF_SYSROOT}/${_dir}")
   string(APPEND _vantrelle_armhf_rpath_link " -Wl,-rpath-link,${VANTRELLE_ARMHF_SYSROOT}/${_dir}")
 endforeach()
 set(CMAKE_EXE_LINKER_FLAGS_INIT "${_vantrelle_armhf_rpath_link}")

@@ -13,15 +13,17 @@ trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 mv "$scratch/prefix" "$scratch/unpacked"
 root=$scratch/unpacked
-for file in bin/vantrelle lib/vantrelle/vantrelle lib/vantrelle/vantrelle-demo \
-            lib/vantrelle/jinglebells.ogg lib/vantrelle/vera.dat \
-            share/applications/vantrelle.desktop share/icons/hicolor/48x48/apps/vantrelle.png; do
+for file in games/vantrelle lib/games/vantrelle/vantrelle lib/games/vantrelle/vantrelle-demo \
+            share/games/vantrelle/jinglebells.ogg share/games/vantrelle/vera.dat \
+            share/applications/vantrelle.desktop share/icons/hicolor/48x48/apps/vantrelle.png \
+            share/man/man6/vantrelle.6.gz share/doc/vantrelle/copyright; do
   [ -e "$root/$file" ] || { echo "not installed: $file"; exit 1; }
 done
-[ "$(ls "$root/lib/vantrelle" | wc -l)" -eq 17 ] || { echo "lib/vantrelle holds:"; ls "$root/lib/vantrelle"; exit 1; }
+[ "$(ls "$root/share/games/vantrelle" | wc -l)" -eq 15 ] ||
+  { echo "share/games/vantrelle holds:"; ls "$root/share/games/vantrelle"; exit 1; }
 
 # A link to the launcher, as on a PATH, started from elsewhere.
-ln -s "$root/bin/vantrelle" "$scratch/linked-launcher"
+ln -s "$root/games/vantrelle" "$scratch/linked-launcher"
 cd /
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$scratch/linked-launcher" >"$scratch/output" 2>&1 &
 game=$!
@@ -42,7 +44,7 @@ while kill -0 "$game" 2>/dev/null; do
     echo "the installed game did not quit"
     exit 1
   fi
-  if [ "$(readlink "/proc/$game/exe")" = "$root/lib/vantrelle/vantrelle" ] && catches_term; then
+  if [ "$(readlink "/proc/$game/exe")" = "$root/lib/games/vantrelle/vantrelle" ] && catches_term; then
     kill -TERM "$game"
   fi
   sleep 0.02
