@@ -98,6 +98,7 @@ bool Game::open_screen(int video_depth)
         return false;
     }
     SDL_JoystickEventState(SDL_ENABLE);
+    ignore_unused_events();
     SDL_JoystickOpen(0);
     SDL_ShowCursor(SDL_DISABLE);
     return true;

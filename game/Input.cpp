@@ -62,3 +62,11 @@ void apply_event(const SDL_Event* event, GameState& state)
     default: break;
     }
 }
+
+void ignore_unused_events()
+{
+    const Uint8 unused[] = {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
+                            SDL_JOYAXISMOTION, SDL_JOYBALLMOTION, SDL_JOYHATMOTION};
+    for (Uint8 type : unused)
+        SDL_EventState(type, SDL_IGNORE);
+}

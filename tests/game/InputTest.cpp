@@ -206,6 +206,20 @@ TEST_P(InputTest, TheQuittingPassIsStillDrawn)
     }
 }
 
+// Kinds of event the table never acts on stay out of the queue once the
+// game has started, so a moving mouse never delays a key; the kinds it
+// acts on all come in.
+TEST_P(InputTest, OnlyTheKindsOfEventTheTableUsesAreQueued)
+{
+    const Uint8 left_out[] = {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
+                              SDL_JOYAXISMOTION, SDL_JOYBALLMOTION, SDL_JOYHATMOTION};
+    const Uint8 taken[] = {SDL_KEYDOWN, SDL_KEYUP, SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP, SDL_QUIT};
+    for (Uint8 type : left_out)
+        EXPECT_EQ(SDL_EventState(type, SDL_QUERY), SDL_IGNORE) << int(type);
+    for (Uint8 type : taken)
+        EXPECT_EQ(SDL_EventState(type, SDL_QUERY), SDL_ENABLE) << int(type);
+}
+
 INSTANTIATE_AT_BOTH_DEPTHS(InputTest);
 
 } // namespace

@@ -1,4 +1,5 @@
-// The hands of the attract mode's player: what it presses and lets go of.
+// A player's hands: what they press and let go of (the attract mode's
+// player, a gamepad).
 #ifndef PLAYER_CONTROLS_H
 #define PLAYER_CONTROLS_H
 

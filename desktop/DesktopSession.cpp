@@ -1,0 +1,10 @@
+#include "DesktopSession.h"
+
+DesktopSession::DesktopSession()
+{
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+        joysticks.emplace_back(new SdlJoystick(index));
+        if (joysticks.back()->is_open())
+            pads.add(index, *joysticks.back());
+    }
+}

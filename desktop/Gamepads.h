@@ -1,0 +1,61 @@
+// Gamepads, played as desktop players expect: the d-pad and the left stick
+// move the hand, the face buttons throw and Start ends the game. Before
+// every pass the pads' state is read, and what changed is pressed or let
+// go of through the player's controls, the keys of the input table: the
+// table itself stays the handheld's, and a pad's own button events are
+// kept out of it (see DesktopEventFilter). The handheld's button device,
+// joystick 0 with 19 buttons and no axes, is never taken for a pad.
+#ifndef GAMEPADS_H
+#define GAMEPADS_H
+
+#include <vector>
+
+#include "JoystickState.h"
+#include "PassHooks.h"
+#include "PlayerControls.h"
+
+class Gamepads : public PassHooks {
+public:
+    // The layout of common pads under Linux (the Xbox pad's, which others
+    // copy): face buttons 0 to 3, Start 7, the left stick's x as axis 0,
+    // the d-pad as hats.
+    static constexpr int face_buttons = 4;
+    static constexpr int start_button = 7;
+    static constexpr int stick_x_axis = 0;
+    // How far the stick must lean before the hand moves: a resting stick
+    // is seldom quite at 0.
+    static constexpr Sint16 stick_dead_zone = 8000;
+
+    explicit Gamepads(PlayerControls& controls);
+
+    static bool is_handheld_buttons(int index, const JoystickState& joystick);
+
+    // Takes joystick `index` as a pad, unless it is the handheld's buttons;
+    // the joystick must outlive this.
+    void add(int index, const JoystickState& joystick);
+    bool is_pad(int index) const;
+
+    // Presses what the pads hold now and did not before, and lets go of
+    // what they no longer hold.
+    void poll();
+
+    void before_pass() override { poll(); }
+    void after_pass() override {}
+
+    // Whether a pad holds the control.
+    static bool holds(const JoystickState& pad, Control control);
+
+private:
+    struct Pad {
+        int index;
+        const JoystickState* state;
+    };
+
+    bool any_pad_holds(Control control) const;
+
+    PlayerControls& controls;
+    std::vector<Pad> pads;
+    bool held[int(Control::quit) + 1] = {};
+};
+
+#endif
