@@ -1,0 +1,58 @@
+#include "ScaleNearest.h"
+
+#include <cstring>
+
+namespace {
+
+template <typename Pixel>
+void widen_row(const Uint8* from, Uint8* to, int width, int scale)
+{
+    const Pixel* source = reinterpret_cast<const Pixel*>(from);
+    Pixel* target = reinterpret_cast<Pixel*>(to);
+    for (int x = 0; x < width; ++x) {
+        Pixel pixel = source[x];
+        for (int copy = 0; copy < scale; ++copy)
+            *target++ = pixel;
+    }
+}
+
+// Three bytes a pixel have no type of their own.
+void widen_row_of_three_bytes(const Uint8* from, Uint8* to, int width, int scale)
+{
+    for (int x = 0; x < width; ++x, from += 3) {
+        for (int copy = 0; copy < scale; ++copy, to += 3) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+        }
+    }
+}
+
+void widen_row(int bytes_per_pixel, const Uint8* from, Uint8* to, int width, int scale)
+{
+    switch (bytes_per_pixel) {
+    case 1: widen_row<Uint8>(from, to, width, scale); break;
+    case 2: widen_row<Uint16>(from, to, width, scale); break;
+    case 3: widen_row_of_three_bytes(from, to, width, scale); break;
+    default: widen_row<Uint32>(from, to, width, scale); break;
+    }
+}
+
+} // namespace
+
+// Each row of the picture is widened once, into the first of its target
+// rows; the others are copies of that one.
+void scale_nearest(const SDL_Surface& picture, SDL_Surface& target, int scale, int left, int top)
+{
+    int bytes_per_pixel = picture.format->BytesPerPixel;
+    size_t row_bytes = size_t(picture.w * scale * bytes_per_pixel);
+    const Uint8* from = static_cast<const Uint8*>(picture.pixels);
+    Uint8* to = static_cast<Uint8*>(target.pixels) + top * target.pitch + left * bytes_per_pixel;
+    for (int y = 0; y < picture.h; ++y, from += picture.pitch) {
+        Uint8* first = to;
+        widen_row(bytes_per_pixel, from, first, picture.w, scale);
+        to += target.pitch;
+        for (int copy = 1; copy < scale; ++copy, to += target.pitch)
+            std::memcpy(to, first, row_bytes);
+    }
+}

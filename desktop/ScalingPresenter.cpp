@@ -1,0 +1,178 @@
+#include "ScalingPresenter.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include <dlfcn.h>
+
+#include "ScaleNearest.h"
+
+namespace {
+
+// The canvas while it stands in for the video surface (see below).
+SDL_Surface* canvas_in_use = nullptr;
+
+// One line on standard error about the display.
+__attribute__((format(printf, 1, 2))) void say(const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::fprintf(stderr, "Vantrelle: ");
+    std::vfprintf(stderr, format, arguments);
+    std::fputc('\n', stderr);
+    va_end(arguments);
+}
+
+} // namespace
+
+// The game and its sprite toolkit draw on SDL's video surface and measure
+// the screen by it. When the picture is scaled, the surface SDL shows is
+// bigger than the game's screen, so for the game the video surface is the
+// canvas it draws its picture on, which presenting then scales onto SDL's.
+// SDL itself never asks for it, and everything else gets SDL's own answer.
+extern "C" SDL_Surface* SDL_GetVideoSurface(void)
+{
+    if (canvas_in_use)
+        return canvas_in_use;
+    using Getter = SDL_Surface* (*)(void);
+    static const Getter sdl_own = reinterpret_cast<Getter>(dlsym(RTLD_NEXT, "SDL_GetVideoSurface"));
+    return sdl_own();
+}
+
+ScalingPresenter::ScalingPresenter(VideoModes& modes) : modes(modes)
+{
+}
+
+ScalingPresenter::~ScalingPresenter()
+{
+    if (canvas_in_use == canvas)
+        canvas_in_use = nullptr;
+    SDL_FreeSurface(canvas);
+}
+
+int ScalingPresenter::window_scale(int desktop_height, int picture_height)
+{
+    int scale = 3 * desktop_height / (4 * picture_height);
+    return scale > 1 ? scale : 1;
+}
+
+int ScalingPresenter::fitting_scale(int display_width, int display_height, int picture_width, int picture_height)
+{
+    int across = display_width / picture_width;
+    int down = display_height / picture_height;
+    return across < down ? across : down;
+}
+
+SDL_Surface* ScalingPresenter::open(int width, int height, int wanted_depth)
+{
+    picture_width = width;
+    picture_height = height;
+    depth = wanted_depth;
+    desktop_width = modes.desktop_width();
+    desktop_height = modes.desktop_height();
+    if (fitting_scale(desktop_width, desktop_height, width, height) <= 1) {
+        video = modes.set(width, height, depth, 0);
+        return video;
+    }
+    if (!open_window())
+        return nullptr;
+    // Every later mode comes in the canvas's format.
+    depth = video->format->BitsPerPixel;
+    return make_canvas() ? canvas : nullptr;
+}
+
+bool ScalingPresenter::make_canvas()
+{
+    const SDL_PixelFormat& format = *video->format;
+    canvas = SDL_CreateRGBSurface(SDL_SWSURFACE, picture_width, picture_height, format.BitsPerPixel,
+                                  format.Rmask, format.Gmask, format.Bmask, format.Amask);
+    if (!canvas)
+        return false;
+    if (format.palette)
+        SDL_SetColors(canvas, format.palette->colors, 0, format.palette->ncolors);
+    canvas_in_use = canvas;
+    return true;
+}
+
+bool ScalingPresenter::takes_canvas_format(const SDL_Surface* surface) const
+{
+    if (!canvas)
+        return true;
+    const SDL_PixelFormat& a = *surface->format;
+    const SDL_PixelFormat& b = *canvas->format;
+    return a.BitsPerPixel == b.BitsPerPixel && a.Rmask == b.Rmask && a.Gmask == b.Gmask && a.Bmask == b.Bmask;
+}
+
+bool ScalingPresenter::open_window()
+{
+    int wanted = window_scale(desktop_height, picture_height);
+    for (int scale = wanted; scale >= 1; --scale) {
+        SDL_Surface* surface = modes.set(picture_width * scale, picture_height * scale, depth, 0);
+        if (!surface || !takes_canvas_format(surface))
+            continue;
+        if (scale < wanted)
+            say("the display refused the window at %dx; showing the game at %dx (%d pixels high)", wanted,
+                scale, picture_height * scale);
+        video = surface;
+        picture_scale = scale;
+        left = top = 0;
+        fullscreen = false;
+        return true;
+    }
+    say("the display refused every window from %dx down to 1x (%dx%d)", wanted, picture_width, picture_height);
+    return false;
+}
+
+bool ScalingPresenter::open_fullscreen()
+{
+    SDL_Surface* surface = modes.set(desktop_width, desktop_height, depth, SDL_FULLSCREEN);
+    if (!surface || !takes_canvas_format(surface))
+        return false;
+    int scale = fitting_scale(surface->w, surface->h, picture_width, picture_height);
+    video = surface;
+    picture_scale = scale > 1 ? scale : 1;
+    left = (video->w - picture_width * picture_scale) / 2;
+    top = (video->h - picture_height * picture_scale) / 2;
+    fullscreen = true;
+    return true;
+}
+
+// From the window to fullscreen and back. A display that refuses
+// fullscreen gets its window again, as it may have closed it.
+void ScalingPresenter::switch_mode()
+{
+    switch_requested = false;
+    if (!canvas)
+        return;
+    if (!fullscreen) {
+        if (open_fullscreen()) {
+            clear_display();
+            return;
+        }
+        say("the display refused fullscreen at %dx%d; staying in the window", desktop_width, desktop_height);
+    }
+    if (open_window())
+        clear_display();
+}
+
+void ScalingPresenter::clear_display()
+{
+    SDL_FillRect(video, nullptr, SDL_MapRGB(video->format, 0, 0, 0));
+    SDL_Flip(video);
+}
+
+void ScalingPresenter::present()
+{
+    if (switch_requested)
+        switch_mode();
+    if (!canvas) {
+        SDL_Flip(video);
+        return;
+    }
+    if (SDL_MUSTLOCK(video) && SDL_LockSurface(video) < 0)
+        return;
+    scale_nearest(*canvas, *video, picture_scale, left, top);
+    if (SDL_MUSTLOCK(video))
+        SDL_UnlockSurface(video);
+    SDL_UpdateRect(video, left, top, Uint32(picture_width * picture_scale), Uint32(picture_height * picture_scale));
+}

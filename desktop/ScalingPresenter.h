@@ -1,0 +1,61 @@
+// The desktop's big, crisp window. The game draws its picture on a canvas
+// of the picture's size; presenting scales it, nearest-neighbour by a whole
+// number, onto the display: in a window, as large as keeps the window within
+// three quarters of the desktop's height, or fullscreen at the desktop's own
+// resolution, centred on black at the largest scale that fits (F11 or
+// Alt+Enter switch, see DesktopEventFilter). A display that refuses a mode
+// gets the next smaller scale, down to 1, with one line on standard error.
+// Where no scale above 1 fits even fullscreen (the handheld's 320x240
+// screen) the game draws on the video surface itself and presenting is
+// SDL_Flip: nothing is done or spent beyond that.
+#ifndef SCALING_PRESENTER_H
+#define SCALING_PRESENTER_H
+
+#include "VideoModes.h"
+
+class ScalingPresenter {
+public:
+    explicit ScalingPresenter(VideoModes& modes);
+    ~ScalingPresenter();
+    ScalingPresenter(const ScalingPresenter&) = delete;
+    ScalingPresenter& operator=(const ScalingPresenter&) = delete;
+
+    // The largest whole scale whose height stays within 3/4 of the
+    // desktop's, at least 1.
+    static int window_scale(int desktop_height, int picture_height);
+    // The largest whole scale at which the picture fits the display.
+    static int fitting_scale(int display_width, int display_height, int picture_width, int picture_height);
+
+    SDL_Surface* open(int width, int height, int depth);
+    void present();
+
+    // Asks for the switch between window and fullscreen, made when the
+    // next picture is presented (never inside SDL's event handling).
+    void request_switch() { switch_requested = true; }
+
+    int scale() const { return picture_scale; }
+    bool is_fullscreen() const { return fullscreen; }
+    // SDL's video surface, which the scaled picture is shown on.
+    SDL_Surface* display() const { return video; }
+
+private:
+    bool open_window();
+    bool open_fullscreen();
+    bool takes_canvas_format(const SDL_Surface* surface) const;
+    bool make_canvas();
+    void switch_mode();
+    void clear_display();
+
+    VideoModes& modes;
+    int picture_width = 0, picture_height = 0;
+    int depth = 0;
+    int desktop_width = 0, desktop_height = 0;
+    SDL_Surface* video = nullptr;
+    SDL_Surface* canvas = nullptr;
+    int picture_scale = 1;
+    int left = 0, top = 0;
+    bool fullscreen = false;
+    bool switch_requested = false;
+};
+
+#endif

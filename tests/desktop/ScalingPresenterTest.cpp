@@ -1,0 +1,244 @@
+// The big window: its scale, the nearest-neighbour scaling at every pixel
+// size, and the presenter on displays of several sizes, some of which
+// refuse modes, switching to fullscreen and back (SDL's dummy display).
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ScaleNearest.h"
+#include "ScalingPresenter.h"
+
+namespace {
+
+TEST(ScalingPresenterTest, TheWindowStaysWithinThreeQuartersOfTheDesktopsHeight)
+{
+    struct Case {
+        int desktop_height, scale;
+    };
+    const Case cases[] = {{1080, 3}, {1024, 3}, {2160, 6}, {240, 1}, {480, 1}, {768, 2}, {1440, 4}, {1200, 3}, {0, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ScalingPresenter::window_scale(c.desktop_height, 240), c.scale) << c.desktop_height;
+}
+
+TEST(ScalingPresenterTest, FullscreenTakesTheLargestScaleThatFits)
+{
+    struct Case {
+        int width, height, scale;
+    };
+    const Case cases[] = {{1920, 1080, 4}, {1280, 1024, 4}, {3840, 2160, 9}, {320, 240, 1}, {1024, 768, 3}, {2560, 1080, 4}, {639, 480, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ScalingPresenter::fitting_scale(c.width, c.height, 320, 240), c.scale) << c.width << "x" << c.height;
+}
+
+// A picture of made-up pixels in the given format.
+SDL_Surface* noise(int width, int height, const SDL_PixelFormat& format)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, format.BitsPerPixel, format.Rmask,
+                                                format.Gmask, format.Bmask, format.Amask);
+    Uint8* pixels = static_cast<Uint8*>(surface->pixels);
+    for (int i = 0; i < surface->pitch * height; ++i)
+        pixels[i] = Uint8(std::rand());
+    return surface;
+}
+
+Uint32 raw_pixel(const SDL_Surface* surface, int x, int y)
+{
+    const Uint8* at = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel;
+    Uint32 value = 0;
+    for (int i = 0; i < surface->format->BytesPerPixel; ++i)
+        value = value << 8 | at[i];
+    return value;
+}
+
+// Every pixel of the target is the picture's pixel it covers, or the
+// target's own outside the scaled picture.
+void expect_scaled(const SDL_Surface* picture, const SDL_Surface* target, const SDL_Surface* before, int scale,
+                   int left, int top)
+{
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < target->h; ++y) {
+        for (int x = 0; x < target->w; ++x) {
+            bool inside = x >= left && y >= top && x < left + picture->w * scale && y < top + picture->h * scale;
+            Uint32 expected = inside ? raw_pixel(picture, (x - left) / scale, (y - top) / scale) : raw_pixel(before, x, y);
+            if (raw_pixel(target, x, y) != expected && wrong++ == 0)
+                first = std::to_string(x) + ", " + std::to_string(y);
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "the first at " << first;
+}
+
+TEST(ScaleNearestTest, EveryPixelBecomesASquareAtEveryPixelSize)
+{
+    struct Format {
+        int bits;
+        Uint32 r, g, b;
+    };
+    const Format formats[] = {{8, 0, 0, 0}, {16, 0xF800, 0x07E0, 0x001F}, {24, 0xFF0000, 0xFF00, 0xFF},
+                              {32, 0xFF0000, 0xFF00, 0xFF}};
+    for (const Format& f : formats) {
+        for (int scale : {1, 2, 3}) {
+            SCOPED_TRACE(std::to_string(f.bits) + " bits, " + std::to_string(scale) + "x");
+            SDL_Surface* target = SDL_CreateRGBSurface(SDL_SWSURFACE, 37 * scale + 9, 23 * scale + 5, f.bits, f.r, f.g, f.b, 0);
+            SDL_Surface* picture = noise(37, 23, *target->format);
+            SDL_Surface* before = noise(target->w, target->h, *target->format);
+            std::memcpy(target->pixels, before->pixels, size_t(before->pitch * before->h));
+            scale_nearest(*picture, *target, scale, 4, 3);
+            expect_scaled(picture, target, before, scale, 4, 3);
+            SDL_FreeSurface(picture);
+            SDL_FreeSurface(before);
+            SDL_FreeSurface(target);
+        }
+    }
+}
+
+// A display of a given desktop size on SDL's dummy driver that refuses
+// windows taller than a limit, and fullscreen if told to; it counts the
+// modes asked for.
+struct StandInDisplay : VideoModes {
+    StandInDisplay(int width, int height) : width(width), height(height) {}
+    int desktop_width() const override { return width; }
+    int desktop_height() const override { return height; }
+    SDL_Surface* set(int w, int h, int depth, Uint32 flags) override
+    {
+        asked.push_back(std::to_string(w) + "x" + std::to_string(h) + (flags & SDL_FULLSCREEN ? " full" : ""));
+        bool refused = (flags & SDL_FULLSCREEN) ? refuse_fullscreen : h > tallest_window;
+        return refused ? nullptr : SDL_SetVideoMode(w, h, depth, flags);
+    }
+    int width, height;
+    int tallest_window = 100000;
+    bool refuse_fullscreen = false;
+    std::vector<std::string> asked;
+};
+
+class ScalingPresenterOnADisplay : public ::testing::Test {
+protected:
+    // As the game does: else SDL draws its own pointer on the display.
+    void SetUp() override
+    {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+        SDL_ShowCursor(SDL_DISABLE);
+    }
+    void TearDown() override { SDL_Quit(); }
+
+    // Opens the presenter and draws noise on its canvas; answers the canvas.
+    SDL_Surface* open(ScalingPresenter& presenter, int depth = 32)
+    {
+        SDL_Surface* canvas = presenter.open(320, 240, depth);
+        if (canvas) {
+            SDL_Surface* picture = noise(320, 240, *canvas->format);
+            SDL_BlitSurface(picture, nullptr, canvas, nullptr);
+            SDL_FreeSurface(picture);
+        }
+        return canvas;
+    }
+
+    void expect_presented(ScalingPresenter& presenter, SDL_Surface* canvas, int scale, int left, int top)
+    {
+        presenter.present();
+        SDL_Surface* display = presenter.display();
+        SDL_Surface* black = SDL_CreateRGBSurface(SDL_SWSURFACE, display->w, display->h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+        SDL_Surface* black_like_display = SDL_ConvertSurface(black, display->format, SDL_SWSURFACE);
+        EXPECT_EQ(presenter.scale(), scale);
+        expect_scaled(canvas, display, black_like_display, scale, left, top);
+        SDL_FreeSurface(black_like_display);
+        SDL_FreeSurface(black);
+    }
+};
+
+TEST_F(ScalingPresenterOnADisplay, ADesktopGetsTheBigWindowAndTheGameItsCanvas)
+{
+    for (int depth : {32, 16}) {
+        StandInDisplay display(1920, 1080);
+        ScalingPresenter presenter(display);
+        testing::internal::CaptureStderr();
+        SDL_Surface* canvas = open(presenter, depth);
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(canvas->w, 320);
+        EXPECT_EQ(canvas->h, 240);
+        EXPECT_EQ(canvas->format->BitsPerPixel, depth);
+        EXPECT_EQ(display.asked, std::vector<std::string>{"960x720"});
+        // What the game and its toolkit take for the video surface.
+        EXPECT_EQ(SDL_GetVideoSurface(), canvas);
+        expect_presented(presenter, canvas, 3, 0, 0);
+    }
+}
+
+TEST_F(ScalingPresenterOnADisplay, AScreenOfThePicturesSizeIsDrawnOnDirectly)
+{
+    StandInDisplay display(320, 240);
+    ScalingPresenter presenter(display);
+    testing::internal::CaptureStderr();
+    SDL_Surface* screen = presenter.open(320, 240, 16);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen, presenter.display());
+    EXPECT_EQ(SDL_GetVideoSurface(), screen);
+    presenter.request_switch();
+    presenter.present();
+    EXPECT_FALSE(presenter.is_fullscreen());
+    EXPECT_EQ(display.asked, std::vector<std::string>{"320x240"});
+}
+
+TEST_F(ScalingPresenterOnADisplay, ARefusedWindowFallsBackToSmallerScalesWithOneLine)
+{
+    struct Case {
+        int tallest, scale;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {{719, 2, {"960x720", "640x480"}}, {479, 1, {"960x720", "640x480", "320x240"}}};
+    for (const Case& c : cases) {
+        StandInDisplay display(1920, 1080);
+        display.tallest_window = c.tallest;
+        ScalingPresenter presenter(display);
+        testing::internal::CaptureStderr();
+        SDL_Surface* canvas = open(presenter);
+        std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_EQ(display.asked, c.asked);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find(std::to_string(c.scale) + "x"), std::string::npos) << said;
+        expect_presented(presenter, canvas, c.scale, 0, 0);
+    }
+}
+
+TEST_F(ScalingPresenterOnADisplay, FullscreenCentresThePictureOnBlackAndSwitchesBack)
+{
+    StandInDisplay display(1920, 1080);
+    ScalingPresenter presenter(display);
+    SDL_Surface* canvas = open(presenter);
+    ASSERT_NE(canvas, nullptr);
+    presenter.request_switch();
+    expect_presented(presenter, canvas, 4, 320, 60);
+    EXPECT_TRUE(presenter.is_fullscreen());
+    EXPECT_EQ(presenter.display()->w, 1920);
+    EXPECT_EQ(presenter.display()->h, 1080);
+    EXPECT_EQ(SDL_GetVideoSurface(), canvas);
+
+    presenter.request_switch();
+    expect_presented(presenter, canvas, 3, 0, 0);
+    EXPECT_FALSE(presenter.is_fullscreen());
+    EXPECT_EQ(display.asked, (std::vector<std::string>{"960x720", "1920x1080 full", "960x720"}));
+}
+
+TEST_F(ScalingPresenterOnADisplay, RefusedFullscreenKeepsTheWindowWithOneLine)
+{
+    StandInDisplay display(1920, 1080);
+    display.refuse_fullscreen = true;
+    ScalingPresenter presenter(display);
+    SDL_Surface* canvas = open(presenter);
+    ASSERT_NE(canvas, nullptr);
+    presenter.request_switch();
+    testing::internal::CaptureStderr();
+    expect_presented(presenter, canvas, 3, 0, 0);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_FALSE(presenter.is_fullscreen());
+}
+
+} // namespace
