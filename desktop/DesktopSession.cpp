@@ -1,6 +1,6 @@
 #include "DesktopSession.h"
 
-DesktopSession::DesktopSession()
+DesktopSession::DesktopSession(ScalingPresenter& presenter) : filter(pads, presenter)
 {
     for (int index = 0; index < SDL_NumJoysticks(); ++index) {
         joysticks.emplace_back(new SdlJoystick(index));

@@ -1,7 +1,8 @@
 // The desktop around a started game: every joystick SDL finds that is not
 // the handheld's buttons plays as a gamepad, and the desktop's own events
-// stay out of the game's queue. It takes part in every pass; it must end
-// before the game shuts SDL down.
+// stay out of the game's queue, F11 and Alt+Enter switching the
+// presenter's window to fullscreen and back. It takes part in every pass;
+// it must end before the game shuts SDL down.
 #ifndef DESKTOP_SESSION_H
 #define DESKTOP_SESSION_H
 
@@ -15,7 +16,7 @@
 
 class DesktopSession : public PassHooks {
 public:
-    DesktopSession();
+    explicit DesktopSession(ScalingPresenter& presenter);
 
     void before_pass() override { pads.before_pass(); }
     void after_pass() override { pads.after_pass(); }
@@ -24,7 +25,7 @@ private:
     KeyboardControls keyboard;
     Gamepads pads{keyboard};
     std::vector<std::unique_ptr<SdlJoystick>> joysticks;
-    DesktopEventFilter filter{pads};
+    DesktopEventFilter filter;
 };
 
 #endif

@@ -11,12 +11,13 @@
 #ifndef SCALING_PRESENTER_H
 #define SCALING_PRESENTER_H
 
+#include "Presenter.h"
 #include "VideoModes.h"
 
-class ScalingPresenter {
+class ScalingPresenter : public Presenter {
 public:
     explicit ScalingPresenter(VideoModes& modes);
-    ~ScalingPresenter();
+    ~ScalingPresenter() override;
     ScalingPresenter(const ScalingPresenter&) = delete;
     ScalingPresenter& operator=(const ScalingPresenter&) = delete;
 
@@ -26,8 +27,8 @@ public:
     // The largest whole scale at which the picture fits the display.
     static int fitting_scale(int display_width, int display_height, int picture_width, int picture_height);
 
-    SDL_Surface* open(int width, int height, int depth);
-    void present();
+    SDL_Surface* open(int width, int height, int depth) override;
+    void present() override;
 
     // Asks for the switch between window and fullscreen, made when the
     // next picture is presented (never inside SDL's event handling).

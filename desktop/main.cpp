@@ -6,14 +6,17 @@
 #include "GameLoop.h"
 #include "PassHooksPair.h"
 #include "RealTimePacing.h"
+#include "ScalingPresenter.h"
 
 int main()
 {
-    Game game;
+    VideoModes display;
+    ScalingPresenter presenter(display);
+    Game game(presenter);
     if (!game.start_up())
         return 1;
     {
-        DesktopSession desktop;
+        DesktopSession desktop(presenter);
         // On the handheld SDL's own joystick driver reads the buttons; where
         // it has none, our own layer reads the same device, if there is one.
         DeviceButtonSource device(DeviceButtonSource::handheld_device);

@@ -134,6 +134,8 @@ protected:
     Gamepads pads{controls};
     StandInJoystick first = StandInJoystick::pad();
     StandInJoystick second = StandInJoystick::pad();
+    VideoModes modes;
+    ScalingPresenter presenter{modes};
 };
 
 // Only changes are pressed or let go of, a swing from one side to the
@@ -198,7 +200,7 @@ TEST_F(GamepadsPolling, APadsOwnButtonEventsNeverReachTheGame)
     StandInJoystick handheld = StandInJoystick::handheld();
     pads.add(0, handheld);
     pads.add(1, second);
-    DesktopEventFilter filter(pads);
+    DesktopEventFilter filter(pads, presenter);
     for (Uint8 type : {SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP}) {
         for (Uint8 button = 0; button < 19; ++button) {
             EXPECT_TRUE(filter.lets_through(button_event(type, 0, button))) << int(button);
@@ -214,7 +216,7 @@ TEST_F(GamepadsPolling, APadsOwnButtonEventsNeverReachTheGame)
 TEST_F(GamepadsPolling, APadAsJoystickZeroIsAPad)
 {
     pads.add(0, first);
-    DesktopEventFilter filter(pads);
+    DesktopEventFilter filter(pads, presenter);
     EXPECT_FALSE(filter.lets_through(button_event(SDL_JOYBUTTONDOWN, 0, 9)));
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "DesktopEventFilter.h"
+#include "KeyboardControls.h"
 #include "ScaleNearest.h"
 #include "ScalingPresenter.h"
 
@@ -239,6 +241,53 @@ TEST_F(ScalingPresenterOnADisplay, RefusedFullscreenKeepsTheWindowWithOneLine)
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_FALSE(presenter.is_fullscreen());
+}
+
+} // namespace
+
+namespace {
+
+SDL_Event key(Uint8 type, SDLKey sym, SDLMod mod)
+{
+    SDL_Event event;
+    SDL_memset(&event, 0, sizeof event);
+    event.type = type;
+    event.key.keysym.sym = sym;
+    event.key.keysym.mod = mod;
+    return event;
+}
+
+// F11 and Alt+Enter switch, and never reach the game; other keys do.
+TEST_F(ScalingPresenterOnADisplay, F11AndAltEnterSwitchAndStayOutOfTheGame)
+{
+    struct Row {
+        const char* name;
+        SDL_Event event;
+        bool switches, reaches_game;
+    };
+    const Row rows[] = {
+        {"F11 pressed", key(SDL_KEYDOWN, SDLK_F11, KMOD_NONE), true, false},
+        {"F11 let go", key(SDL_KEYUP, SDLK_F11, KMOD_NONE), false, false},
+        {"Alt+Enter pressed", key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), true, false},
+        {"right Alt+Enter pressed", key(SDL_KEYDOWN, SDLK_RETURN, KMOD_RALT), true, false},
+        {"Alt+Enter let go", key(SDL_KEYUP, SDLK_RETURN, KMOD_LALT), false, false},
+        {"Enter pressed", key(SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE), false, true},
+        {"Ctrl+Enter pressed", key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LCTRL), false, true},
+        {"Alt+Left pressed", key(SDL_KEYDOWN, SDLK_LEFT, KMOD_LALT), false, true},
+        {"Escape pressed", key(SDL_KEYDOWN, SDLK_ESCAPE, KMOD_NONE), false, true},
+    };
+    StandInDisplay display(1920, 1080);
+    ScalingPresenter presenter(display);
+    ASSERT_NE(open(presenter), nullptr);
+    KeyboardControls keyboard;
+    Gamepads pads(keyboard);
+    DesktopEventFilter filter(pads, presenter);
+    for (const Row& row : rows) {
+        bool was_fullscreen = presenter.is_fullscreen();
+        EXPECT_EQ(filter.lets_through(row.event), row.reaches_game) << row.name;
+        presenter.present();
+        EXPECT_EQ(presenter.is_fullscreen() != was_fullscreen, row.switches) << row.name;
+    }
 }
 
 } // namespace

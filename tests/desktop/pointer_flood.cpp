@@ -188,6 +188,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "pointer_flood: needs an X server with the XTEST extension\n");
         return 2;
     }
+    VideoModes display;
+    ScalingPresenter presenter(display);
     Game game;
     if (!game.start_up())
         return 2;
@@ -195,7 +197,7 @@ int main(int argc, char** argv)
         SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
     bool in_time;
     {
-        DesktopSession desktop;
+        DesktopSession desktop(presenter);
         PointerFlood flood(game, x, game_window());
         PassHooksPair both(desktop, flood);
         play_until_quit(game, both);
