@@ -20,9 +20,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-#include "DesktopSession.h"
-#include "GameLoop.h"
-#include "PassHooksPair.h"
+#include "PlaySession.h"
 
 namespace {
 
@@ -190,17 +188,16 @@ int main(int argc, char** argv)
     }
     VideoModes display;
     ScalingPresenter presenter(display);
-    Game game;
+    Game game(presenter);
     if (!game.start_up())
         return 2;
     if (keep_pointer_events)
         SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
     bool in_time;
     {
-        DesktopSession desktop(presenter);
+        PlaySession session(presenter);
         PointerFlood flood(game, x, game_window());
-        PassHooksPair both(desktop, flood);
-        play_until_quit(game, both);
+        session.play(game, &flood);
         in_time = flood.report();
     }
     game.shut_down();
