@@ -1,0 +1,218 @@
+// The real game in a real X window on a 1920x1080 screen (Xvfb): the
+// window is 960x720 and shows the game's 320x240 picture of the same pass
+// at 3x, pixel for pixel. F11 switches to fullscreen at the screen's own
+// size, the picture centred at 4x on black, and Alt+Enter back to the
+// window; the game runs on and its keys work in both. After each key the
+// test runs passes one by one until the key has acted (at most a bounded
+// number), so no timing is assumed anywhere.
+//   big_window <game data folder>
+// Prints what it checked; exits with 0 when all of it held.
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include <unistd.h>
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include "PlaySession.h"
+#include "ScalingPresenter.h"
+
+namespace {
+
+const int most_passes = 20000;
+
+class BigWindowCheck {
+public:
+    BigWindowCheck(Game& game, PlaySession& session, ScalingPresenter& presenter, Display* x)
+        : game(game), session(session), presenter(presenter), x(x)
+    {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        SDL_GetWMInfo(&info);
+        window = info.info.x11.window;
+        top_window = info.info.x11.wmwindow;
+    }
+
+    bool check(bool holds, const std::string& what)
+    {
+        std::printf("%s: %s\n", holds ? "ok" : "FAILED", what.c_str());
+        all_held = all_held && holds;
+        return holds;
+    }
+
+    // Runs passes until `done` answers true after one, at most most_passes.
+    bool run_until(const std::function<bool()>& done)
+    {
+        for (int pass = 0; pass < most_passes; ++pass) {
+            session.before_pass();
+            game.run_pass();
+            if (done())
+                return true;
+        }
+        return false;
+    }
+
+    // As a window manager gives a window the keyboard when it is shown.
+    void focus_window()
+    {
+        XSetInputFocus(x, top_window, RevertToPointerRoot, CurrentTime);
+        XSync(x, False);
+    }
+
+    void key(KeySym symbol, Bool press)
+    {
+        XTestFakeKeyEvent(x, XKeysymToKeycode(x, symbol), press, CurrentTime);
+        XSync(x, False);
+    }
+
+    void tap(KeySym symbol)
+    {
+        key(symbol, True);
+        key(symbol, False);
+    }
+
+    // Right held moves the hand right, and letting go stops it.
+    void keys_work(const std::string& where)
+    {
+        unsigned hand_before = game.state.hand_x;
+        key(XK_Right, True);
+        bool moving = run_until([&] { return game.state.direction == +1; });
+        key(XK_Right, False);
+        bool stopped = moving && run_until([&] { return game.state.direction == 0; });
+        check(moving && stopped && game.state.hand_x > hand_before, "Right moves the hand and stops it " + where);
+    }
+
+    // Whether the screen (or the window) shows, from (left, top), the
+    // canvas at `scale` on black, after one more pass drawn and shown.
+    bool shows_picture(Window drawable, int width, int height, int scale, int left, int top)
+    {
+        session.before_pass();
+        game.run_pass();
+        XImage* image = XGetImage(x, drawable, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+        if (!image)
+            return false;
+        const SDL_Surface* canvas = SDL_GetVideoSurface();
+        int wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int across = 0; across < width; ++across) {
+                bool inside = across >= left && y >= top && across < left + canvas->w * scale &&
+                              y < top + canvas->h * scale;
+                Uint32 expected = inside ? canvas_rgb(canvas, (across - left) / scale, (y - top) / scale) : 0;
+                wrong += image_rgb(image, across, y) != expected;
+            }
+        }
+        XDestroyImage(image);
+        if (wrong > 0)
+            std::printf("  %d pixels differ\n", wrong);
+        return wrong == 0;
+    }
+
+    void window_is(int width, int height)
+    {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(x, window, &attributes);
+        check(attributes.width == width && attributes.height == height,
+              "the window is " + std::to_string(attributes.width) + "x" + std::to_string(attributes.height));
+    }
+
+    Game& game;
+    PlaySession& session;
+    ScalingPresenter& presenter;
+    Display* x;
+    Window window = 0, top_window = 0;
+    bool all_held = true;
+
+private:
+    static Uint32 canvas_rgb(const SDL_Surface* canvas, int across, int y)
+    {
+        const Uint8* row = static_cast<const Uint8*>(canvas->pixels) + y * canvas->pitch;
+        Uint32 pixel = reinterpret_cast<const Uint32*>(row)[across];
+        Uint8 red, green, blue;
+        SDL_GetRGB(pixel, canvas->format, &red, &green, &blue);
+        return Uint32(red) << 16 | Uint32(green) << 8 | blue;
+    }
+
+    static Uint32 image_rgb(XImage* image, int across, int y)
+    {
+        unsigned long pixel = XGetPixel(image, across, y);
+        auto channel = [pixel](unsigned long mask) {
+            unsigned long value = pixel & mask;
+            while (mask && !(mask & 1)) {
+                mask >>= 1;
+                value >>= 1;
+            }
+            return Uint32(value);
+        };
+        return channel(image->red_mask) << 16 | channel(image->green_mask) << 8 | channel(image->blue_mask);
+    }
+};
+
+void run_checks(BigWindowCheck& t)
+{
+    ScalingPresenter& presenter = t.presenter;
+    t.check(presenter.scale() == 3 && !presenter.is_fullscreen(), "a 3x window on a 1920x1080 screen");
+    t.window_is(960, 720);
+    t.check(t.shows_picture(t.window, 960, 720, 3, 0, 0), "the window shows the pass's picture at 3x, pixel for pixel");
+    t.focus_window();
+    t.keys_work("in the window");
+
+    t.tap(XK_F11);
+    t.check(t.run_until([&] { return presenter.is_fullscreen(); }), "F11 switches to fullscreen");
+    SDL_Surface* display = presenter.display();
+    t.check(display->w == 1920 && display->h == 1080 && presenter.scale() == 4,
+            "fullscreen at the screen's own 1920x1080, the picture at 4x");
+    t.check(t.shows_picture(DefaultRootWindow(t.x), 1920, 1080, 4, 320, 60),
+            "the screen shows the picture centred at 4x on black");
+    t.keys_work("in fullscreen");
+
+    t.key(XK_Alt_L, True);
+    t.tap(XK_Return);
+    t.key(XK_Alt_L, False);
+    t.check(t.run_until([&] { return !presenter.is_fullscreen(); }), "Alt+Enter switches back to the window");
+    t.window_is(960, 720);
+    t.check(t.shows_picture(t.window, 960, 720, 3, 0, 0), "the window shows the picture at 3x again");
+    t.focus_window();
+    t.keys_work("in the window again");
+
+    t.tap(XK_Escape);
+    t.check(t.run_until([&] { return t.game.state.done == 1; }), "Escape ends the game");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || chdir(argv[1]) != 0) {
+        std::fprintf(stderr, "usage: big_window <game data folder>\n");
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Display* x = XOpenDisplay(nullptr);
+    int unused;
+    if (!x || !XTestQueryExtension(x, &unused, &unused, &unused, &unused)) {
+        std::fprintf(stderr, "big_window: needs an X server with the XTEST extension\n");
+        return 2;
+    }
+    VideoModes modes;
+    ScalingPresenter presenter(modes);
+    Game game(presenter);
+    if (!game.start_up())
+        return 2;
+    bool all_held;
+    {
+        PlaySession session(presenter);
+        BigWindowCheck check(game, session, presenter, x);
+        run_checks(check);
+        all_held = check.all_held;
+    }
+    game.shut_down();
+    XCloseDisplay(x);
+    return all_held ? 0 : 1;
+}
