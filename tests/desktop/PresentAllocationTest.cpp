@@ -1,0 +1,43 @@
+// Presenting in the big window allocates nothing: a picture scaled into
+// the window, and into fullscreen, takes no operator new and no malloc on
+// the game's thread (SDL's dummy display).
+#include <gtest/gtest.h>
+
+#include "AllocationCounter.h"
+#include "ScalingPresenter.h"
+
+namespace {
+
+struct DesktopOfSize : VideoModes {
+    int desktop_width() const override { return 1920; }
+    int desktop_height() const override { return 1080; }
+};
+
+TEST(PresentAllocationTest, PresentingAPictureAllocatesNothing)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    SDL_ShowCursor(SDL_DISABLE);
+    {
+        DesktopOfSize desktop;
+        ScalingPresenter presenter(desktop);
+        ASSERT_NE(presenter.open(320, 240, 32), nullptr);
+        for (bool fullscreen : {false, true}) {
+            if (fullscreen) {
+                presenter.request_switch();
+                presenter.present();
+            }
+            ASSERT_EQ(presenter.is_fullscreen(), fullscreen);
+            AllocationCounter::start();
+            for (int picture = 0; picture < 200; ++picture)
+                presenter.present();
+            AllocationCounter::Counts counts = AllocationCounter::stop();
+            EXPECT_EQ(counts.news, 0) << (fullscreen ? "fullscreen" : "window");
+            if (AllocationCounter::counts_malloc) {
+                EXPECT_EQ(counts.mallocs, 0) << (fullscreen ? "fullscreen" : "window");
+            }
+        }
+    }
+    SDL_Quit();
+}
+
+} // namespace
