@@ -20,7 +20,7 @@ void PlaySession::before_pass()
 {
     pads.poll();
     if (read_buttons)
-        buttons.poll();
+        polling.before_pass();
 }
 
 void PlaySession::play(Game& game, PassHooks* watcher)

@@ -10,11 +10,11 @@
 #include <memory>
 #include <vector>
 
+#include "ButtonPolling.h"
 #include "DesktopEventFilter.h"
 #include "DeviceButtonSource.h"
 #include "Game.h"
 #include "Gamepads.h"
-#include "HandheldButtons.h"
 #include "KeyboardControls.h"
 #include "SdlJoystick.h"
 
@@ -36,6 +36,7 @@ private:
     DesktopEventFilter filter;
     DeviceButtonSource device{DeviceButtonSource::handheld_device};
     HandheldButtons buttons{device};
+    ButtonPolling polling{buttons};
     bool read_buttons;
 };
 
