@@ -95,7 +95,7 @@ public:
                         key.name, key.sent, key.arrived, key.acted, key.acted - key.arrived);
             in_time = in_time && key.acted - key.arrived <= most_passes_to_act;
         }
-        std::printf("pointer events that came into the queue's reach: %d of %d sent\n", motions_seen,
+        std::printf("pointer events offered to the queue: %d (the flood sent %d motions)\n", motions_seen,
                     flood_passes * motions_per_pass);
         return in_time;
     }
