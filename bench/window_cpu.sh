@@ -2,9 +2,10 @@
 # The CPU the game takes while it plays at its pace of 200 passes a
 # second in an X window (Xvfb), on displays that give it a 1x window (a
 # 320x240 screen, where the game draws on SDL's surface itself; a 640x480
-# one, where the picture goes through the presenter's canvas) and a 3x one
-# (1920x1080). Prints the share of one core over SECONDS of play, after a
-# second to settle; the X server's own work is not counted.
+# one, where the picture goes through the presenter's canvas), a 3x one
+# (1920x1080) and a 6x one (3840x2160). Prints the share of one core over
+# SECONDS of play, after a second to settle; the X server's own work is
+# not counted.
 #   bench/window_cpu.sh <folder with the game and its files> [SECONDS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,7 +32,7 @@ if [ "${1:-}" = --measure ]; then
 fi
 cd "$1"
 seconds=${2:-10}
-for screen in 320x240x24 640x480x24 1920x1080x24; do
+for screen in 320x240x24 640x480x24 1920x1080x24 3840x2160x24; do
   printf '%s screen, ' "${screen%x*}"
   "$here/../scripts/with-xvfb" "$screen" "$here/window_cpu.sh" --measure "$seconds"
 done
