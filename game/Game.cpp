@@ -6,6 +6,8 @@
 #include "BulbThrow.h"
 #include "GameFiles.h"
 #include "Input.h"
+#include "PictureFault.h"
+#include "QuitWatch.h"
 #include "ReportTime.h"
 
 namespace {
@@ -46,15 +48,18 @@ Game::~Game()
 
 bool Game::start_up(int video_depth)
 {
+    QuitWatch quit_watch;
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
         print_failure("Unable to initialise SDL");
         return false;
     }
     sdl_started = true;
+    quit_watch.start();
     if (!open_sound() || !open_screen(video_depth))
         return false;
-    if (const char* missing = scene.build()) {
-        std::printf("Unable to load %s: %s\n", missing, SDL_GetError());
+    if (const char* picture = scene.build()) {
+        const char* fault = picture_fault(picture);
+        std::printf("Unable to load %s: %s\n", picture, fault ? fault : SDL_GetError());
         std::fflush(stdout);
         return false;
     }
@@ -172,10 +177,20 @@ void Game::snow_step()
     flake->set_auto_move(snow_move_interval);
 }
 
+// A quit request that the queue lost on the way (see QuitWatch) ends the
+// game like the SDL_QUIT it should have been, once the queue is empty.
 void Game::event_step()
 {
     SDL_Event event;
-    apply_event(SDL_PollEvent(&event) ? &event : nullptr, state);
+    if (!SDL_PollEvent(&event)) {
+        apply_event(nullptr, state);
+        if (QuitWatch::request_unanswered())
+            state.done = 1;
+        return;
+    }
+    if (event.type == SDL_QUIT)
+        QuitWatch::request_answered();
+    apply_event(&event, state);
 }
 
 // The hand moves a pixel per pass; its speed is counted in passes.

@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,9 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,35 +42,75 @@ bool catches(pid_t pid, int signal_number)
     return false;
 }
 
-bool exited(pid_t pid, int& status)
+// Whether a child has ended; it is left to be waited for.
+bool ended(pid_t pid)
 {
-    return waitpid(pid, &status, WNOHANG) == pid;
+    siginfo_t info{};
+    return waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
+// Polls a condition every millisecond for at most 20 s.
+template <typename Condition>
+bool within_20_s(Condition condition)
+{
+    for (int waited_ms = 0; waited_ms < 20000; ++waited_ms) {
+        if (condition())
+            return true;
+        usleep(1000);
+    }
+    return condition();
 }
 
 // Waits for the game to end, for at most 20 s, after which it is stopped;
-// answers its exit status, or -1 if it did not exit. With `terminate` the
-// game is sent SIGTERM every 20 ms while SDL handles that signal (SDL then
-// turns it into a close request): a signal that comes while SDL is still
-// starting up can be lost.
-int exit_status(pid_t pid, bool terminate)
+// answers its exit status, or -1 if it did not exit.
+int exit_status(pid_t pid)
 {
+    bool exited_in_time = within_20_s([pid] { return ended(pid); });
+    if (!exited_in_time)
+        kill(pid, SIGKILL);
     int status = 0;
-    for (int waited_ms = 0; !exited(pid, status); ++waited_ms) {
-        if (waited_ms == 20000) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        if (terminate && waited_ms % 20 == 0 && catches(pid, SIGTERM))
-            kill(pid, SIGTERM);
-        usleep(1000);
+    waitpid(pid, &status, 0);
+    return exited_in_time && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Asks the game to quit, once: with SIGTERM, as soon as SDL handles it
+// (SDL turns it into a quit request, which the game never loses from then
+// on). Nothing is sent if the game ends before.
+void ask_to_quit(pid_t pid)
+{
+    if (within_20_s([pid] { return catches(pid, SIGTERM) || ended(pid); }) && !ended(pid))
+        kill(pid, SIGTERM);
+}
+
+// Root reads every file whatever its permissions; a child gives that up
+// here, for what it runs next too (dropped from the bounding set), so that
+// the game meets permissions as a player would. Where it cannot, it keeps it.
+void give_up_reading_every_file()
+{
+    prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+    prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+}
+
+// Whether the game, run as below, could read a file.
+bool game_could_read(const std::string& file)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        give_up_reading_every_file();
+        execl("/bin/cat", "cat", file.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Runs the game in a folder with the given audio driver and answers what
-// it printed and its exit status; with `terminate` it is asked to quit.
-Outcome run_game_in(const std::string& folder, const char* audio_driver, bool terminate = false)
+// it printed and its exit status; with `quit` it is asked to quit.
+Outcome run_game_in(const std::string& folder, const char* audio_driver, bool quit = false)
 {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0)
@@ -77,6 +122,13 @@ Outcome run_game_in(const std::string& folder, const char* audio_driver, bool te
         dup2(quiet, STDERR_FILENO);
         close(pipe_ends[0]);
         close(pipe_ends[1]);
+        // Only SDL's handler may show in SigCgt, and nothing held back here
+        // may hold back the game's signals.
+        signal(SIGTERM, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        give_up_reading_every_file();
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", audio_driver, 1);
         if (chdir(folder.c_str()) == 0)
@@ -84,7 +136,9 @@ Outcome run_game_in(const std::string& folder, const char* audio_driver, bool te
         _exit(127);
     }
     close(pipe_ends[1]);
-    Outcome run{"", exit_status(child, terminate)};
+    if (quit)
+        ask_to_quit(child);
+    Outcome run{"", exit_status(child)};
     char buffer[256];
     ssize_t got;
     while ((got = read(pipe_ends[0], buffer, sizeof buffer)) > 0)
@@ -140,6 +194,80 @@ TEST(StartupTest, AMissingPictureStopsTheGameWithOneLine)
     }
 }
 
+std::string bytes_of(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The one line the game prints when a picture cannot be loaded: with the
+// reason given, or SDL's own reason for that file.
+std::string load_failure_line(const DataFolder& folder, const std::string& picture, const char* reason)
+{
+    std::string file = folder.path() + "/" + picture;
+    if (!reason) {
+        EXPECT_EQ(SDL_LoadBMP_RW(SDL_RWFromFile(file.c_str(), "rb"), 1), nullptr);
+        return "Unable to load " + picture + ": " + error_without_folder(folder.path()) + "\n";
+    }
+    return "Unable to load " + picture + ": " + reason + "\n";
+}
+
+// A picture that is there but cannot be loaded: the line says why, in
+// words a player can act on, or with SDL's reason for any other trouble.
+TEST(StartupTest, APictureThatCannotBeLoadedSaysWhy)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DataFolder& folder, const std::string& picture, const std::string& whole)> spoil;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", [](DataFolder& folder, const std::string& picture, const std::string&) {
+             std::remove((folder.path() + "/" + picture).c_str());
+             mkdir((folder.path() + "/" + picture).c_str(), 0755);
+         }, "it is a folder"},
+        {"an empty file", [](DataFolder& folder, const std::string& picture, const std::string&) {
+             folder.write(picture, "");
+         }, "the file is empty"},
+        {"cut inside the header", [](DataFolder& folder, const std::string& picture, const std::string& whole) {
+             folder.write(picture, whole.substr(0, 20));
+         }, "the file is cut short"},
+        {"cut inside the pixels", [](DataFolder& folder, const std::string& picture, const std::string& whole) {
+             folder.write(picture, whole.substr(0, whole.size() - 100));
+         }, "the file is cut short"},
+        {"no BMP picture", [](DataFolder& folder, const std::string& picture, const std::string&) {
+             folder.write(picture, std::string(400, 'x'));
+         }, nullptr},
+    };
+    for (const char* picture : {"city.bmp", "lights.bmp"}) {
+        std::string whole = bytes_of(std::string(VANTRELLE_DATA_DIR) + "/" + picture);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(picture) + ", " + c.name);
+            DataFolder folder;
+            c.spoil(folder, picture, whole);
+            std::string expected = load_failure_line(folder, picture, c.reason);
+            Outcome run = run_game_in(folder.path(), "dummy");
+            EXPECT_EQ(run.output, expected);
+            EXPECT_EQ(run.status, 1);
+        }
+    }
+}
+
+TEST(StartupTest, APictureWithoutReadPermissionSaysSo)
+{
+    DataFolder folder;
+    std::string file = folder.path() + "/city.bmp";
+    folder.write("city.bmp", bytes_of(std::string(VANTRELLE_DATA_DIR) + "/city.bmp"));
+    chmod(file.c_str(), 0);
+    if (game_could_read(file))
+        GTEST_SKIP() << "this user reads files without read permission and cannot give that right up";
+    Outcome run = run_game_in(folder.path(), "dummy");
+    EXPECT_EQ(run.output, "Unable to load city.bmp: permission denied\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+// Asked to quit as soon as it can be, the game quits: however far its
+// start-up has come, the request is kept until the loop runs.
 TEST(StartupTest, AQuitRequestEndsTheGameWithStatusZero)
 {
 #ifdef VANTRELLE_UNDER_EMULATOR

@@ -28,27 +28,33 @@ cd /
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$scratch/linked-launcher" >"$scratch/output" 2>&1 &
 game=$!
 
-# Whether the game has its own SIGTERM handler yet (bit 15 of SigCgt):
-# a signal sent while SDL is still starting could be lost, so it is sent
-# again every 20 ms while the game is alive, for at most 20 s.
-catches_term() {
+# The game is asked to quit once, as soon as it can be: once SDL handles
+# SIGTERM (bit 15 of SigCgt), which it turns into a quit request that the
+# game keeps from then on. Then the game is waited for; nothing is sent
+# again. Each wait lasts at most 20 s.
+handles_term() {
+  [ "$(readlink "/proc/$game/exe" 2>/dev/null)" = "$root/lib/games/vantrelle/vantrelle" ] || return 1
   mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$game/status" 2>/dev/null)
   [ -n "$mask" ] && [ $(( (0x$mask >> 14) & 1 )) -eq 1 ]
 }
-tries=0
-while kill -0 "$game" 2>/dev/null; do
-  [ "$(sed 's/.*) //' "/proc/$game/stat" 2>/dev/null | cut -c1)" = Z ] && break
-  tries=$((tries + 1))
-  if [ $tries -gt 1000 ]; then
-    kill -9 "$game"
-    echo "the installed game did not quit"
-    exit 1
-  fi
-  if [ "$(readlink "/proc/$game/exe")" = "$root/lib/games/vantrelle/vantrelle" ] && catches_term; then
-    kill -TERM "$game"
-  fi
-  sleep 0.02
-done
+# A zombie until waited for; gone if the shell has waited for it already.
+ended() {
+  state=$(sed 's/.*) //' "/proc/$game/stat" 2>/dev/null | cut -c1)
+  [ -z "$state" ] || [ "$state" = Z ]
+}
+ready_or_ended() { handles_term || ended; }
+within_20_s() {
+  tries=0
+  until "$1"; do
+    tries=$((tries + 1))
+    [ $tries -le 2000 ] || return 1
+    sleep 0.01
+  done
+}
+
+within_20_s ready_or_ended || { kill -9 "$game"; echo "the installed game never took SIGTERM"; exit 1; }
+ended || kill -TERM "$game" 2>/dev/null || true
+within_20_s ended || { kill -9 "$game"; echo "the installed game did not quit"; exit 1; }
 status=0
 wait "$game" || status=$?
 cat "$scratch/output"
