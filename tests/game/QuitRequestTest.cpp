@@ -1,16 +1,23 @@
 // A quit request made at any moment of start-up ends the game. SIGTERM and
-// SIGINT are raised in this process at each step of start-up where SDL 1.2
-// loses them from its event queue: as SDL_Init returns (the game's own
-// event filter is set next, which empties the queue) and as the joystick's
-// events are switched on (which empties it too); and, for comparison, as
-// the loop starts. Its own binary: it stands in for two SDL functions.
+// SIGINT are raised in this process, and the window is asked to close, at
+// each step of start-up where SDL 1.2 loses them from its event queue: as
+// SDL_Init returns (the game's own event filter is set next, which empties
+// the queue) and as the joystick's events are switched on (which empties
+// it too); and, for comparison, as the loop starts. Its own binary: it
+// stands in for two SDL functions. The window's close needs a real X
+// server (SDL_VIDEODRIVER=x11).
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#ifdef VANTRELLE_X11_WINDOW
+#include <SDL_syswm.h>
+#endif
 
 #include "GameDriver.h"
 
@@ -18,13 +25,55 @@ namespace {
 
 enum class Moment { never, sdl_started, joystick_events_switched_on, loop_starts };
 
-Moment raise_at = Moment::never;
+struct MomentOfStartUp {
+    const char* name;
+    Moment moment;
+};
+const MomentOfStartUp moments[] = {{"as SDL_Init returns", Moment::sdl_started},
+                                   {"as the joystick's events are switched on", Moment::joystick_events_switched_on},
+                                   {"as the loop starts", Moment::loop_starts}};
+
 int signal_to_raise = SIGTERM;
 
-void raise_if(Moment now)
+void raise_signal()
 {
-    if (raise_at == now)
-        raise(signal_to_raise);
+    raise(signal_to_raise);
+}
+
+#ifdef VANTRELLE_X11_WINDOW
+// Asks the game's window to close, as a window manager does when the
+// player clicks its close button, and waits until the X server has sent
+// the request on to the game.
+void close_window()
+{
+    SDL_SysWMinfo window;
+    SDL_VERSION(&window.version);
+    if (SDL_GetWMInfo(&window) != 1 || window.subsystem != SDL_SYSWM_X11)
+        throw std::runtime_error("no X11 window to close");
+    Display* display = window.info.x11.display;
+    if (window.info.x11.lock_func)
+        window.info.x11.lock_func();
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = window.info.x11.wmwindow;
+    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window.info.x11.wmwindow, False, NoEventMask, &close);
+    XSync(display, False);
+    if (window.info.x11.unlock_func)
+        window.info.x11.unlock_func();
+}
+#endif
+
+Moment request_at = Moment::never;
+void (*make_request)() = raise_signal;
+
+void request_if(Moment now)
+{
+    if (request_at == now)
+        make_request();
 }
 
 template <typename Function>
@@ -40,14 +89,14 @@ extern "C" int SDL_Init(Uint32 flags)
 {
     static auto sdl_init = sdl_function<int (*)(Uint32)>("SDL_Init");
     int result = sdl_init(flags);
-    raise_if(Moment::sdl_started);
+    request_if(Moment::sdl_started);
     return result;
 }
 
 extern "C" int SDL_JoystickEventState(int state)
 {
     static auto sdl_joystick_event_state = sdl_function<int (*)(int)>("SDL_JoystickEventState");
-    raise_if(Moment::joystick_events_switched_on);
+    request_if(Moment::joystick_events_switched_on);
     return sdl_joystick_event_state(state);
 }
 
@@ -67,30 +116,50 @@ protected:
         }
         sigprocmask(SIG_UNBLOCK, &quit_signals, nullptr);
     }
+
+    // Starts the game, making the request at that moment of start-up, and
+    // answers how many passes it took to end (at most 10).
+    static int passes_to_quit(void (*request)(), Moment moment)
+    {
+        make_request = request;
+        request_at = moment;
+        GameDriver driver(32);
+        request_if(Moment::loop_starts);
+        request_at = Moment::never;
+        int passes = 0;
+        while (!driver.game.state.done && passes < 10) {
+            driver.run_passes();
+            ++passes;
+        }
+        return driver.game.state.done ? passes : -1;
+    }
 };
 
 TEST_F(QuitRequestTest, ASignalAtAnyMomentOfStartUpEndsTheGame)
 {
-    struct Case {
-        const char* name;
-        Moment moment;
-    };
-    const Case cases[] = {{"as SDL_Init returns", Moment::sdl_started},
-                          {"as the joystick's events are switched on", Moment::joystick_events_switched_on},
-                          {"as the loop starts", Moment::loop_starts}};
     for (int signal_number : {SIGTERM, SIGINT}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(strsignal(signal_number)) + " " + c.name);
+        for (const MomentOfStartUp& at : moments) {
+            SCOPED_TRACE(std::string(strsignal(signal_number)) + " " + at.name);
             signal_to_raise = signal_number;
-            raise_at = c.moment;
-            GameDriver driver(32);
-            raise_if(Moment::loop_starts);
-            raise_at = Moment::never;
-            driver.run_passes();
-            EXPECT_EQ(driver.game.state.done, 1);
+            EXPECT_EQ(passes_to_quit(raise_signal, at.moment), 1);
         }
     }
 }
+
+#ifdef VANTRELLE_X11_WINDOW
+TEST_F(QuitRequestTest, AWindowCloseAtTheWorstMomentEndsTheGame)
+{
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || std::strcmp(driver, "x11") != 0)
+        GTEST_SKIP() << "needs a real X server: SDL_VIDEODRIVER=x11";
+    for (const MomentOfStartUp& at : moments) {
+        if (at.moment == Moment::sdl_started)
+            continue; // there is no window yet
+        SCOPED_TRACE(at.name);
+        EXPECT_EQ(passes_to_quit(close_window, at.moment), 1);
+    }
+}
+#endif
 
 // Without a request the game goes on; a request the queue still holds is
 // taken in its turn, after the events before it.
