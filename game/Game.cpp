@@ -58,8 +58,7 @@ bool Game::start_up(int video_depth)
     if (!open_sound() || !open_screen(video_depth))
         return false;
     if (const char* picture = scene.build()) {
-        const char* fault = picture_fault(picture);
-        std::printf("Unable to load %s: %s\n", picture, fault ? fault : SDL_GetError());
+        std::printf("Unable to load %s: %s\n", picture, picture_fault(picture));
         std::fflush(stdout);
         return false;
     }

@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include <SDL.h>
+
 namespace {
 
 // The parts of a BMP header that say how long the file must be: a 14-byte
@@ -60,9 +62,8 @@ bool ends_early(std::FILE* file, std::uint64_t size)
     return size < pixels_start + row_bytes * std::uint64_t(std::llabs(height));
 }
 
-} // namespace
-
-const char* picture_fault(const char* path)
+// Our own words for what is wrong with the file, or null.
+const char* file_fault(const char* path)
 {
     struct stat about;
     if (stat(path, &about) != 0)
@@ -79,4 +80,22 @@ const char* picture_fault(const char* path)
         fault = "the file is cut short";
     std::fclose(file);
     return fault;
+}
+
+const char* sdl_reason(const char* path)
+{
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    if (!file)
+        return SDL_GetError();
+    if (SDL_Surface* picture = SDL_LoadBMP_RW(file, 1))
+        SDL_FreeSurface(picture);
+    return SDL_GetError();
+}
+
+} // namespace
+
+const char* picture_fault(const char* path)
+{
+    const char* fault = file_fault(path);
+    return fault ? fault : sdl_reason(path);
 }

@@ -3,8 +3,10 @@
 #define PICTURE_FAULT_H
 
 // "it is a folder", "permission denied", "the file is empty" or "the file
-// is cut short"; null when none of these is the trouble and SDL's own
-// reason says it best (a missing file, a file that is no BMP picture).
+// is cut short"; otherwise SDL's own reason (a missing file, a file that is
+// no BMP picture), from reading the file once more: the SDL 1.2 built on
+// SDL2 sets an error text even in calls that succeed, so the one left by
+// the first attempt may be buried.
 const char* picture_fault(const char* path);
 
 #endif

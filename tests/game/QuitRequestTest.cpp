@@ -55,12 +55,12 @@ void close_window()
         window.info.x11.lock_func();
     XEvent close{};
     close.xclient.type = ClientMessage;
-    close.xclient.window = window.info.x11.wmwindow;
+    close.xclient.window = window.info.x11.window;
     close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
     close.xclient.format = 32;
     close.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
     close.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window.info.x11.wmwindow, False, NoEventMask, &close);
+    XSendEvent(display, window.info.x11.window, False, NoEventMask, &close);
     XSync(display, False);
     if (window.info.x11.unlock_func)
         window.info.x11.unlock_func();
@@ -102,8 +102,9 @@ extern "C" int SDL_JoystickEventState(int state)
 
 namespace {
 
-// SDL handles only signals nobody else has taken, and held back ones
-// would never come.
+// SDL takes no signal that is ignored, and held back ones would never
+// come. (A handler is left alone: the SDL 1.2 built on SDL2 keeps SDL2's
+// from one game to the next.)
 class QuitRequestTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -111,27 +112,27 @@ protected:
         sigset_t quit_signals;
         sigemptyset(&quit_signals);
         for (int signal_number : {SIGTERM, SIGINT}) {
-            signal(signal_number, SIG_DFL);
+            struct sigaction action;
+            if (sigaction(signal_number, nullptr, &action) == 0 && action.sa_handler == SIG_IGN)
+                signal(signal_number, SIG_DFL);
             sigaddset(&quit_signals, signal_number);
         }
         sigprocmask(SIG_UNBLOCK, &quit_signals, nullptr);
     }
 
     // Starts the game, making the request at that moment of start-up, and
-    // answers how many passes it took to end (at most 10).
-    static int passes_to_quit(void (*request)(), Moment moment)
+    // answers whether the game ends within ten passes (events queued before
+    // the request, such as the new window's, are taken first).
+    static bool quits(void (*request)(), Moment moment)
     {
         make_request = request;
         request_at = moment;
         GameDriver driver(32);
         request_if(Moment::loop_starts);
         request_at = Moment::never;
-        int passes = 0;
-        while (!driver.game.state.done && passes < 10) {
+        for (int passes = 0; passes < 10 && !driver.game.state.done; ++passes)
             driver.run_passes();
-            ++passes;
-        }
-        return driver.game.state.done ? passes : -1;
+        return driver.game.state.done == 1;
     }
 };
 
@@ -141,7 +142,7 @@ TEST_F(QuitRequestTest, ASignalAtAnyMomentOfStartUpEndsTheGame)
         for (const MomentOfStartUp& at : moments) {
             SCOPED_TRACE(std::string(strsignal(signal_number)) + " " + at.name);
             signal_to_raise = signal_number;
-            EXPECT_EQ(passes_to_quit(raise_signal, at.moment), 1);
+            EXPECT_TRUE(quits(raise_signal, at.moment));
         }
     }
 }
@@ -156,7 +157,7 @@ TEST_F(QuitRequestTest, AWindowCloseAtTheWorstMomentEndsTheGame)
         if (at.moment == Moment::sdl_started)
             continue; // there is no window yet
         SCOPED_TRACE(at.name);
-        EXPECT_EQ(passes_to_quit(close_window, at.moment), 1);
+        EXPECT_TRUE(quits(close_window, at.moment));
     }
 }
 #endif
