@@ -66,7 +66,9 @@ xdotool keyup --window "$window" Right
 xdotool keydown --window "$window" space; xdotool keyup --window "$window" space
 eventually shot_differs thrown moved 300x150+20+60 || fail "Space threw nothing"
 
-xdotool key --window "$window" Escape
+# The press alone: the game closes its window as soon as it takes it, so a
+# release sent after it could find no window.
+xdotool keydown --window "$window" Escape
 eventually ended || fail "Escape did not end the game"
 set +e
 wait $game
