@@ -2,13 +2,13 @@
 # The game in a real X window, played with real key presses: the window is
 # 320x240 and titled "Vantrelle", Right moves the hand, Space throws a
 # bulb, Escape ends the game with status 0. Needs an X server of its own
-# (tests/support/with_x_server.sh).
+# (scripts/with-xvfb).
 #   real_window.sh <folder with the game and its files> <folder for screenshots>
 set -euo pipefail
 data=$1
 shots=$2
 mkdir -p "$shots"
-[ -n "${DISPLAY:-}" ] || { echo "FAIL: no X server (run me through with_x_server.sh)"; exit 1; }
+[ -n "${DISPLAY:-}" ] || { echo "FAIL: no X server (run me through scripts/with-xvfb)"; exit 1; }
 
 fail() { echo "FAIL: $*"; exit 1; }
 
