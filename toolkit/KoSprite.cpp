@@ -4,12 +4,24 @@
 // Pictures and the timer rule
 // ---------------------------------------------------------------------------
 
+// A copy of a surface in the display format that is never blended: it
+// carries no per-surface alpha, whatever the original had. Keyed blits of
+// it then take the plain colour-key path; the SDL 1.2 built on SDL2 would
+// otherwise blend every pixel of every blit, several times slower.
+static SDL_Surface* opaque_display_copy(SDL_Surface* original)
+{
+    SDL_Surface* converted = SDL_DisplayFormat(original);
+    if (converted)
+        SDL_SetAlpha(converted, 0, SDL_ALPHA_OPAQUE);
+    return converted;
+}
+
 SDL_Surface* ko_load_picture(const char* path)
 {
     SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1);
     if (!loaded)
         return nullptr;
-    SDL_Surface* converted = SDL_DisplayFormat(loaded);
+    SDL_Surface* converted = opaque_display_copy(loaded);
     SDL_FreeSurface(loaded);
     return converted;
 }
@@ -115,7 +127,7 @@ void KoSprite::create_frames(Uint32 frames_across, Uint32 frame_rows)
             SDL_Surface* blank = SDL_CreateRGBSurface(
                 video->flags, surface_width, surface_height, video->format->BitsPerPixel,
                 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
-            frames[index] = SDL_DisplayFormat(blank);
+            frames[index] = opaque_display_copy(blank);
             SDL_FreeSurface(blank);
             source.x = Sint16(column * Uint32(width));
             source.y = Sint16(row * Uint32(height));

@@ -1,6 +1,7 @@
 // Sprite sheets, frames, visibility, drawing and the colour key.
 #include <cmath>
 
+#include "KoFont.h"
 #include "KoSprite.h"
 #include "ToolkitFixtures.h"
 
@@ -288,6 +289,43 @@ TEST_P(SpriteFrames, EveryFrameIsKeyed)
         EXPECT_EQ(at(0, 0), shown(colours::background));
         EXPECT_EQ(at(0, 1), shown(colours::green));
     }
+}
+
+// Keyed pictures are copied, never blended: no surface the toolkit makes
+// carries per-surface alpha, keyed or not, so every blit takes the plain
+// colour-key path on every SDL 1.2 (the one built on SDL2 otherwise blends
+// every pixel of a converted picture).
+TEST_P(SpriteFrames, NoSurfaceBlends)
+{
+    Picture picture(8, 4, colours::green);
+    picture.rect(0, 0, 8, 1, colours::magenta);
+    std::string sheet = picture.save(dir, "opaque.bmp");
+    KoFont font(sheet.c_str(), dir.path("no-widths.dat").c_str());
+    KoSprite keyed(sheet.c_str(), 2, 2);
+    keyed.set_transparent_colour(255, 0, 255);
+    KoSprite unkeyed(sheet.c_str(), 4);
+    SDL_Surface* loaded = ko_load_picture(sheet.c_str());
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(font.glyphs, nullptr);
+
+    struct Case {
+        std::string name;
+        SDL_Surface* surface;
+    };
+    std::vector<Case> cases = {{"picture", loaded},
+                               {"font glyphs", font.glyphs},
+                               {"keyed sheet", keyed.sheet},
+                               {"unkeyed sheet", unkeyed.sheet}};
+    for (Uint32 frame = 0; frame < 4; ++frame) {
+        cases.push_back({"keyed frame " + std::to_string(frame), keyed.frames[frame]});
+        cases.push_back({"unkeyed frame " + std::to_string(frame), unkeyed.frames[frame]});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.surface->flags & SDL_SRCALPHA, 0u);
+        EXPECT_EQ(c.surface->format->BitsPerPixel, video()->format->BitsPerPixel);
+    }
+    SDL_FreeSurface(loaded);
 }
 
 } // namespace
