@@ -1,60 +1,82 @@
-// One pass of the game in its busiest scene: all 125 flakes falling and
-// the seven lights blinking, on SDL's dummy video and audio drivers.
-#include <cstdlib>
+// One pass of the game in its busiest scene against its floor (the same
+// blits and flip done directly with SDL), side by side at 32 and 16 bits
+// per pixel, on SDL's dummy drivers. Prints the times and, at the end, the
+// ratio of each pass to its floor in CPU time (medians of the repetitions;
+// CPU time, as the wall clock counts whatever else the machine runs).
+#include <cstdio>
+#include <map>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include "Game.h"
+#include "BlitRecorder.h"
+#include "BusiestScene.h"
 
 namespace {
 
-// Every flake of the pool falling, spread over the upper half of the
-// screen so that none leaves it during the measurement.
-void fill_the_sky(Game& game)
+void presented_pass(benchmark::State& state)
 {
-    int index = 0;
-    for (KoBullet* flake : game.scene.snow_magazine->bullets) {
-        flake->active = true;
-        flake->set_world_position(index * 37 % 320, index * 13 % 120);
-        flake->set_velocities(index % 2 ? 0.1f : -0.1f, 0.6f);
-        flake->set_auto_move(30);
-        ++index;
-    }
-}
-
-// A bulb held slowly inside each socket in turn, one pass each.
-void finish_the_tree(Game& game)
-{
-    KoBullet* bulb = game.scene.bulb_magazine->get(0);
-    for (const auto& socket : game.scene.sockets) {
-        bulb->active = true;
-        bulb->set_world_position(socket->get_x() + (socket->get_width() - bulb->get_width()) / 2,
-                                 socket->get_y() + (socket->get_height() - bulb->get_height()) / 2);
-        bulb->set_velocities(0.0f, 0.5f);
-        game.run_pass();
-    }
-}
-
-void busiest_pass(benchmark::State& state)
-{
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Game game;
-    if (chdir(VANTRELLE_DATA_DIR) != 0 || !game.start_up(int(state.range(0)))) {
-        state.SkipWithError("the game did not start");
+    BusiestScene scene;
+    if (!scene.start(int(state.range(0)))) {
+        state.SkipWithError("the busiest scene could not be set");
         return;
     }
-    fill_the_sky(game);
-    finish_the_tree(game);
-    if (game.state.bulbs_placed != 7)
-        state.SkipWithError("the tree was not finished");
     for (auto _ : state)
-        game.run_pass();
-    game.shut_down();
+        scene.run_pass();
 }
+
+void floor_of_pass(benchmark::State& state)
+{
+    BusiestScene scene;
+    if (!scene.start(int(state.range(0)))) {
+        state.SkipWithError("the busiest scene could not be set");
+        return;
+    }
+    BlitRecorder floor;
+    floor.record([&scene] { scene.run_pass(); });
+    state.counters["blits"] = double(floor.blit_count());
+    for (auto _ : state)
+        floor.run_floor(scene.game.screen);
+}
+
+BENCHMARK(presented_pass)->Arg(32)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(floor_of_pass)->Arg(32)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// The console's report, then one line per depth: pass time / floor time.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            median[run.run_name.function_name][run.run_name.args] = run.GetAdjustedCPUTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto& [depth, pass_time] : median["presented_pass"]) {
+            double floor_time = median["floor_of_pass"][depth];
+            if (floor_time > 0)
+                std::printf("presented pass / floor at %s bpp: %.2fx (%.1f / %.1f us)\n",
+                            depth.c_str(), pass_time / floor_time, pass_time, floor_time);
+        }
+    }
+
+private:
+    std::map<std::string, std::map<std::string, double>> median;
+};
 
 } // namespace
 
-BENCHMARK(busiest_pass)->Arg(32)->Arg(16)->Unit(benchmark::kMicrosecond);
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

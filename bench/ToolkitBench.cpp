@@ -1,8 +1,8 @@
 // The toolkit's per-frame work on a 320 x 240 screen with SDL's dummy
 // video driver: one sprite's update_everything, and the update of a
-// magazine of 125 bullets kept in flight. The benchmark has its own
-// millisecond clock, moved on 16 ms per frame, so every timer fires as it
-// would at about 60 frames a second.
+// magazine of 125 bullets kept in flight. The clock is the demo's stepped
+// one, moved on 16 ms per frame, so every timer fires as it would at about
+// 60 frames a second.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,22 +10,15 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "DemoClock.h"
 #include "KoBullet.h"
 #include "KoMagazine.h"
 #include "KoSprite.h"
 
 namespace {
-Uint32 bench_ticks = 1000;
-}
-
-extern "C" Uint32 SDL_GetTicks(void)
-{
-    return bench_ticks;
-}
-
-namespace {
 
 std::string picture_path;
+const Uint32 frame_ms = 16;
 
 // A 4-frame sheet of 16 x 16 frames with a magenta see-through border.
 std::string make_picture()
@@ -57,7 +50,7 @@ void sprite_update_everything(benchmark::State& state)
     sprite.set_auto_accelerate(0);
     int frame = 0;
     for (auto _ : state) {
-        bench_ticks += 16;
+        DemoClock::advance(frame_ms);
         if (++frame % 100 == 0) {
             sprite.set_world_position(100, 100);
         }
@@ -77,7 +70,7 @@ void magazine_of_125_update_everything(benchmark::State& state)
         return (seed >> 16) % range;
     };
     for (auto _ : state) {
-        bench_ticks += 16;
+        DemoClock::advance(frame_ms);
         // Keep every bullet in flight: refill what left the screen.
         while (KoBullet* bullet = magazine.allocate_a_bullet()) {
             bullet->set_world_position(Sint32(next(304)), Sint32(next(224)));
@@ -95,6 +88,7 @@ BENCHMARK(magazine_of_125_update_everything);
 
 int main(int argc, char** argv)
 {
+    DemoClock::stop_real_time();
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     if (SDL_Init(SDL_INIT_VIDEO) < 0 || !SDL_SetVideoMode(320, 240, 32, SDL_SWSURFACE))
         return 1;

@@ -1,0 +1,76 @@
+#include "BusiestScene.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <unistd.h>
+
+#include "DemoClock.h"
+#include "GameLoop.h"
+
+namespace {
+
+// Flakes fall out of the picture over this many passes and fewer are
+// started than leave: the sky is filled again before it thins out.
+const int sky_refill_passes = 1000;
+
+} // namespace
+
+bool BusiestScene::start(int video_depth)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    DemoClock::stop_real_time();
+    if (chdir(VANTRELLE_DATA_DIR) != 0 || !game.start_up(video_depth)) {
+        std::printf("the game did not start in %s\n", VANTRELLE_DATA_DIR);
+        return false;
+    }
+    fill_the_sky();
+    finish_the_tree();
+    if (!game.tree_finished()) {
+        std::printf("the tree was not finished\n");
+        return false;
+    }
+    return true;
+}
+
+BusiestScene::~BusiestScene()
+{
+    game.shut_down();
+}
+
+void BusiestScene::run_pass()
+{
+    if (++passes_since_sky_filled == sky_refill_passes)
+        fill_the_sky();
+    DemoClock::advance(shortest_pass_ms);
+    game.run_pass();
+}
+
+// Every flake of the pool falling, spread over the upper half of the
+// screen so that none leaves it for a long while.
+void BusiestScene::fill_the_sky()
+{
+    passes_since_sky_filled = 0;
+    int index = 0;
+    for (KoBullet* flake : game.scene.snow_magazine->bullets) {
+        flake->active = true;
+        flake->set_world_position(index * 37 % 320, index * 13 % 120);
+        flake->set_velocities(index % 2 ? 0.1f : -0.1f, 0.6f);
+        flake->set_auto_move(30);
+        ++index;
+    }
+}
+
+// A bulb held still inside each socket in turn, one pass each.
+void BusiestScene::finish_the_tree()
+{
+    KoBullet* bulb = game.scene.bulb_magazine->get(0);
+    for (const auto& socket : game.scene.sockets) {
+        bulb->active = true;
+        bulb->set_world_position(socket->get_x() + (socket->get_width() - bulb->get_width()) / 2,
+                                 socket->get_y() + (socket->get_height() - bulb->get_height()) / 2);
+        bulb->set_velocities(0.0f, 0.5f);
+        run_pass();
+    }
+}

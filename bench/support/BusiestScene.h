@@ -1,0 +1,30 @@
+// The game in its busiest scene, for the benchmarks: every flake of the
+// pool falling and the seven lights blinking, on SDL's dummy drivers. Its
+// clock is the demo's stepped one, moved on by one pass at the designed
+// rate before each pass, so every timer fires as often as in play however
+// fast or slow the pass runs (natively, under valgrind or under qemu).
+#ifndef BUSIEST_SCENE_H
+#define BUSIEST_SCENE_H
+
+#include "Game.h"
+
+class BusiestScene {
+public:
+    // Starts the game from its data folder at the given depth and sets the
+    // scene; false after printing why it could not.
+    bool start(int video_depth);
+    ~BusiestScene();
+
+    // One pass of the game, one pass's worth of time after the last.
+    void run_pass();
+
+    Game game;
+
+private:
+    void fill_the_sky();
+    void finish_the_tree();
+
+    int passes_since_sky_filled = 0;
+};
+
+#endif
