@@ -5,9 +5,10 @@
 // ---------------------------------------------------------------------------
 
 // A copy of a surface in the display format that is never blended: it
-// carries no per-surface alpha, whatever the original had. Keyed blits of
-// it then take the plain colour-key path; the SDL 1.2 built on SDL2 would
-// otherwise blend every pixel of every blit, several times slower.
+// carries no per-surface alpha, whatever the original had (a frame is made
+// from a surface with an alpha channel). Keyed blits of it then take the
+// plain colour-key path; at 32 bpp the SDL 1.2 built on SDL2 would
+// otherwise blend every pixel of every blit, many times slower.
 static SDL_Surface* opaque_display_copy(SDL_Surface* original)
 {
     SDL_Surface* converted = SDL_DisplayFormat(original);
