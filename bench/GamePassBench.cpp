@@ -45,6 +45,8 @@ BENCHMARK(floor_of_pass)->Arg(32)->Arg(16)->Unit(benchmark::kMicrosecond);
 // The console's report, then one line per depth: pass time / floor time.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);

@@ -31,6 +31,7 @@ bool BusiestScene::start(int video_depth)
         std::printf("the tree was not finished\n");
         return false;
     }
+    show_every_light_frame();
     return true;
 }
 
@@ -71,6 +72,20 @@ void BusiestScene::finish_the_tree()
         bulb->set_world_position(socket->get_x() + (socket->get_width() - bulb->get_width()) / 2,
                                  socket->get_y() + (socket->get_height() - bulb->get_height()) / 2);
         bulb->set_velocities(0.0f, 0.5f);
+        run_pass();
+    }
+}
+
+// SDL prepares a keyed picture for its blits on the first blit (classic SDL
+// encodes it as runs): what is measured is play after every picture of the
+// scene has been shown once, the flakes' and the window's by any pass, the
+// lights' frames one after another.
+void BusiestScene::show_every_light_frame()
+{
+    KoMagazine& lights = *game.scene.lights_magazine;
+    for (Uint32 frame = 0; frame < lights.get(0)->frame_count; ++frame) {
+        for (KoBullet* light : lights.bullets)
+            light->set_currentFrame(frame);
         run_pass();
     }
 }

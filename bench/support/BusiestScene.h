@@ -23,6 +23,7 @@ public:
 private:
     void fill_the_sky();
     void finish_the_tree();
+    void show_every_light_frame();
 
     int passes_since_sky_filled = 0;
 };
