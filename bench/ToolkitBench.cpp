@@ -1,6 +1,6 @@
 // The toolkit's per-frame work on a 320 x 240 screen with SDL's dummy
 // video driver: one sprite's update_everything, and the update of a
-// magazine of 125 bullets kept in flight. The clock is the demo's stepped
+// magazine of 125 bullets kept in flight. The clock is the program's stepped
 // one, moved on 16 ms per frame, so every timer fires as it would at about
 // 60 frames a second.
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "DemoClock.h"
+#include "Clock.h"
 #include "KoBullet.h"
 #include "KoMagazine.h"
 #include "KoSprite.h"
@@ -50,7 +50,7 @@ void sprite_update_everything(benchmark::State& state)
     sprite.set_auto_accelerate(0);
     int frame = 0;
     for (auto _ : state) {
-        DemoClock::advance(frame_ms);
+        Clock::advance(frame_ms);
         if (++frame % 100 == 0) {
             sprite.set_world_position(100, 100);
         }
@@ -70,7 +70,7 @@ void magazine_of_125_update_everything(benchmark::State& state)
         return (seed >> 16) % range;
     };
     for (auto _ : state) {
-        DemoClock::advance(frame_ms);
+        Clock::advance(frame_ms);
         // Keep every bullet in flight: refill what left the screen.
         while (KoBullet* bullet = magazine.allocate_a_bullet()) {
             bullet->set_world_position(Sint32(next(304)), Sint32(next(224)));
@@ -88,7 +88,7 @@ BENCHMARK(magazine_of_125_update_everything);
 
 int main(int argc, char** argv)
 {
-    DemoClock::stop_real_time();
+    Clock::set(1);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     if (SDL_Init(SDL_INIT_VIDEO) < 0 || !SDL_SetVideoMode(320, 240, 32, SDL_SWSURFACE))
         return 1;

@@ -5,8 +5,7 @@
 
 #include <unistd.h>
 
-#include "DemoClock.h"
-#include "GameLoop.h"
+#include "Clock.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ bool BusiestScene::start(int video_depth)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    DemoClock::stop_real_time();
+    Clock::set(1);
     if (chdir(VANTRELLE_DATA_DIR) != 0 || !game.start_up(video_depth)) {
         std::printf("the game did not start in %s\n", VANTRELLE_DATA_DIR);
         return false;
@@ -44,8 +43,7 @@ void BusiestScene::run_pass()
 {
     if (++passes_since_sky_filled == sky_refill_passes)
         fill_the_sky();
-    DemoClock::advance(shortest_pass_ms);
-    game.run_pass();
+    loop.turn();
 }
 
 // Every flake of the pool falling, spread over the upper half of the

@@ -1,12 +1,14 @@
 // The game in its busiest scene, for the benchmarks: every flake of the
-// pool falling and the seven lights blinking, on SDL's dummy drivers. Its
-// clock is the demo's stepped one, moved on by one pass at the designed
-// rate before each pass, so every timer fires as often as in play however
-// fast or slow the pass runs (natively, under valgrind or under qemu).
+// pool falling and the seven lights blinking, on SDL's dummy drivers. The
+// game's own loop runs it on a stepped clock at the designed rate, so every
+// timer fires as often as in play however fast or slow the pass runs
+// (natively, under valgrind or under qemu).
 #ifndef BUSIEST_SCENE_H
 #define BUSIEST_SCENE_H
 
 #include "Game.h"
+#include "GameLoop.h"
+#include "SteppedPacing.h"
 
 class BusiestScene {
 public:
@@ -15,10 +17,12 @@ public:
     bool start(int video_depth);
     ~BusiestScene();
 
-    // One pass of the game, one pass's worth of time after the last.
+    // One turn of the loop: one pass, presented, then the clock moves on.
     void run_pass();
 
     Game game;
+    SteppedPacing pacing{1000.0 / designed_pass_ms};
+    GameLoop loop{game, pacing};
 
 private:
     void fill_the_sky();
