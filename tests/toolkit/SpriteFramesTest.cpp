@@ -293,8 +293,8 @@ TEST_P(SpriteFrames, EveryFrameIsKeyed)
 
 // Keyed pictures are copied, never blended: no surface the toolkit makes
 // carries per-surface alpha, keyed or not, so every blit takes the plain
-// colour-key path on every SDL 1.2 (the one built on SDL2 otherwise blends
-// every pixel of a converted picture).
+// colour-key path on every SDL 1.2 (at 32 bpp the one built on SDL2 blends
+// every pixel of a frame that kept it).
 TEST_P(SpriteFrames, NoSurfaceBlends)
 {
     Picture picture(8, 4, colours::green);
