@@ -1,5 +1,5 @@
 /* Preloaded into the game (LD_PRELOAD) by the pace measurement: counts the
- * pictures it presents (SDL_Flip) and its passes (one SDL_PollEvent each)
+ * pictures it presents and its passes (one SDL_PollEvent each)
  * in a file that the measurement reads while the game runs, named by
  * VANTRELLE_PASS_COUNTS. Counting costs a memory increment, no I/O. */
 #define _GNU_SOURCE
@@ -37,13 +37,31 @@ static struct PassCounts* counts(void)
     return shared;
 }
 
+/* A picture is shown by SDL_Flip, or by SDL_UpdateRect of its part of a
+ * bigger window; SDL's own flip may update through SDL_UpdateRect, which
+ * then is not counted again. */
+static int flipping;
+
 int SDL_Flip(SDL_Surface* screen)
 {
     static int (*sdl_flip)(SDL_Surface*);
     if (!sdl_flip)
         sdl_flip = (int (*)(SDL_Surface*))dlsym(RTLD_NEXT, "SDL_Flip");
     counts()->pictures += 1;
-    return sdl_flip(screen);
+    flipping = 1;
+    int status = sdl_flip(screen);
+    flipping = 0;
+    return status;
+}
+
+void SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, Uint32 w, Uint32 h)
+{
+    static void (*sdl_update_rect)(SDL_Surface*, Sint32, Sint32, Uint32, Uint32);
+    if (!sdl_update_rect)
+        sdl_update_rect = (void (*)(SDL_Surface*, Sint32, Sint32, Uint32, Uint32))dlsym(RTLD_NEXT, "SDL_UpdateRect");
+    if (!flipping)
+        counts()->pictures += 1;
+    sdl_update_rect(screen, x, y, w, h);
 }
 
 int SDL_PollEvent(SDL_Event* event)
