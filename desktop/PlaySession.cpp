@@ -1,8 +1,9 @@
 #include "PlaySession.h"
 
+#include "DisplayRatePacing.h"
+#include "DisplayRefresh.h"
 #include "GameLoop.h"
 #include "PassHooksPair.h"
-#include "RealTimePacing.h"
 
 PlaySession::PlaySession(ScalingPresenter& presenter) : filter(pads, presenter)
 {
@@ -25,7 +26,8 @@ void PlaySession::before_pass()
 
 void PlaySession::play(Game& game, PassHooks* watcher)
 {
-    RealTimePacing pacing;
+    // 200 passes a second, a picture per refresh of the display.
+    DisplayRatePacing pacing(DisplayRefresh::rate_hz());
     if (!watcher) {
         GameLoop(game, pacing, this).run_until_done();
         return;

@@ -1,0 +1,30 @@
+#include "StandInFlip.h"
+
+#include "Clock.h"
+
+SDL_Surface* StandInFlip::open(int width, int height, int depth)
+{
+    screen = ScreenPresenter::open(width, height, depth);
+    return screen;
+}
+
+void StandInFlip::present()
+{
+    ScreenPresenter::present();
+    shown[SDL_GetTicks()] = fingerprint(screen);
+    Clock::advance(flip_ms);
+}
+
+// FNV-1a over the picture's rows.
+std::uint64_t StandInFlip::fingerprint(SDL_Surface* surface)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w * surface->format->BytesPerPixel; ++x)
+            hash = (hash ^ row[x]) * 1099511628211ull;
+    }
+    SDL_UnlockSurface(surface);
+    return hash;
+}
