@@ -15,8 +15,10 @@
 
 class DisplayRatePacing : public Pacing {
 public:
-    // 50 ms of play between two pictures at the most.
-    static constexpr int most_passes_per_picture = 10;
+    // 100 ms of play between two pictures at the most: passes that are
+    // not presented cost little, so only a display (or a machine) slower
+    // than ten pictures a second slows the game down.
+    static constexpr int most_passes_per_picture = 20;
 
     explicit DisplayRatePacing(double refresh_hz);
     ~DisplayRatePacing() override;
