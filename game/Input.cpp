@@ -65,8 +65,8 @@ void apply_event(const SDL_Event* event, GameState& state)
 
 void ignore_unused_events()
 {
-    const Uint8 unused[] = {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
+    const Uint32 unused[] = {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
                             SDL_JOYAXISMOTION, SDL_JOYBALLMOTION, SDL_JOYHATMOTION};
-    for (Uint8 type : unused)
+    for (Uint32 type : unused)
         SDL_EventState(type, SDL_IGNORE);
 }

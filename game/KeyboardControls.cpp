@@ -12,7 +12,7 @@ SDLKey KeyboardControls::key_for(Control control)
     return SDLK_UNKNOWN;
 }
 
-static void push_key(Uint8 type, SDLKey key)
+static void push_key(Uint32 type, SDLKey key)
 {
     SDL_Event event;
     SDL_memset(&event, 0, sizeof event);

@@ -18,7 +18,7 @@ void HandheldButtons::poll()
     previous_word = word;
 }
 
-void HandheldButtons::push_button_event(Uint8 type, Uint8 button)
+void HandheldButtons::push_button_event(Uint32 type, Uint8 button)
 {
     SDL_Event event;
     SDL_memset(&event, 0, sizeof event);

@@ -11,9 +11,10 @@
 #include <SDL.h>
 
 #include "Game.h"
+#include "PassHooks.h"
 #include "PlayerControls.h"
 
-class DemoPlayer {
+class DemoPlayer : public PassHooks {
 public:
     static constexpr int meter_frames = layout::meter_picture.frames;
 
@@ -22,9 +23,9 @@ public:
     DemoPlayer(Game& game, PlayerControls& controls, FILE* log);
 
     // Before a pass: pushes the one key event this pass needs, if any.
-    void before_pass();
+    void before_pass() override;
     // After a pass: follows the thrown bulb and notes how its flight ended.
-    void after_pass();
+    void after_pass() override;
 
     int throws() const { return throw_count; }
     int misses() const { return miss_count; }

@@ -1,0 +1,134 @@
+// Emscripten's SDL 1.2 emulation, made to behave like SDL 1.2 where the game
+// and the toolkit rely on it. Linked into the browser build only (with
+// --js-library); nothing above the platform layer knows about it.
+//
+// - SDL_memset: missing from the emulation.
+// - Display format: the emulation keeps every surface as an RGBA canvas and
+//   has no SDL_DisplayFormat; converting is copying the canvas.
+// - Colour keys: the emulation ignores them. Setting a key makes the key's
+//   pixels see-through in the surface's canvas instead, once, so that every
+//   later blit leaves them out. RLE acceleration means nothing there.
+// - Files: SDL 1.2 answers null, with "Couldn't open NAME", for a file it
+//   cannot open, and otherwise a stream that SDL_RWclose closes; the
+//   emulation answers a number for any name. Here a stream is a real
+//   SDL_RWops whose address the emulation's loaders know it by.
+// - Event types the game ignores (SDL_EventState): the emulation has no
+//   SDL_EventState; here events of an ignored type are dropped as they are
+//   polled, so that they never stand in the queue before a key.
+// - Sounds: SDL_mixer closes the stream it loaded from when asked to, and
+//   says "Couldn't open 'NAME'" when the music's file is missing.
+// Left as the emulation has them: surface locking (the canvas's pixels are
+// copied out on locking and back on unlocking; a keyed pixel reads as 0) and
+// SDL_Delay, which the page's pacing never calls (a page must not block).
+mergeInto(LibraryManager.library, {
+  $sdl12__deps: ['$SDL', '$Browser', 'malloc', 'free', 'SDL_FreeRW'],
+  // Stream 0 is no stream: the loaders then find nothing and answer null,
+  // as SDL 1.2's do (the emulation keeps a null there to number from 1).
+  $sdl12__postset: 'SDL.rwops[0] = undefined; sdl12.dropIgnoredEvents();',
+  $sdl12: {
+    // Room for Emscripten's SDL_RWops: seek, read, write, close, type, and more.
+    streamSize: 64,
+    closeOffset: 12,
+    closeFunction: 0,
+    ignoredTypes: {},
+
+    dropIgnoredEvents: function() {
+      var makeEvent = SDL.makeCEvent;
+      SDL.makeCEvent = function(event, ptr) {
+        var made = makeEvent(event, ptr);
+        if (made !== false && sdl12.ignoredTypes[HEAP32[ptr >> 2]]) return false;
+        return made;
+      };
+    },
+
+    setError: function(text) {
+      if (SDL.errorMessage) _free(SDL.errorMessage);
+      SDL.errorMessage = allocateUTF8(text);
+    },
+
+    newStream: function(path) {
+      if (!sdl12.closeFunction) {
+        sdl12.closeFunction = addFunction(function(stream) {
+          _SDL_FreeRW(stream);
+          return 0;
+        }, 'ii');
+      }
+      var stream = _malloc(sdl12.streamSize);
+      HEAPU8.fill(0, stream, stream + sdl12.streamSize);
+      HEAP32[(stream + sdl12.closeOffset) >> 2] = sdl12.closeFunction;
+      SDL.rwops[stream] = { filename: path, mimetype: Browser.getMimetype(path) };
+      return stream;
+    },
+  },
+
+  // The emulation has no SDL_memset of its own.
+  SDL_memset: function(destination, value, length) {
+    HEAPU8.fill(value, destination, destination + length);
+    return destination;
+  },
+
+  SDL_EventState__deps: ['$sdl12'],
+  SDL_EventState: function(type, state) {
+    var was = sdl12.ignoredTypes[type] ? 0 /* SDL_IGNORE */ : 1 /* SDL_ENABLE */;
+    if (state === 0) sdl12.ignoredTypes[type] = true;
+    else if (state === 1) delete sdl12.ignoredTypes[type];
+    return was;
+  },
+
+  SDL_DisplayFormat__deps: ['SDL_ConvertSurface'],
+  SDL_DisplayFormat: function(surface) {
+    return _SDL_ConvertSurface(surface, 0, 0);
+  },
+
+  SDL_SetColorKey__deps: ['$SDL'],
+  SDL_SetColorKey: function(surface, flags, key) {
+    if (!(flags & 0x00020000 /* SDL_SRCCOLORKEY */)) return 0;
+    var data = SDL.surfaces[surface];
+    var image = data.ctx.getImageData(0, 0, data.width, data.height);
+    // SDL_MapRGB's value is the pixel's bytes R, G, B, 255, read little-endian.
+    var pixels = new Uint32Array(image.data.buffer);
+    var keyed = key >>> 0;
+    for (var i = 0; i < pixels.length; i++) {
+      if (pixels[i] === keyed) pixels[i] = 0;
+    }
+    data.ctx.putImageData(image, 0, 0);
+    return 0;
+  },
+
+  SDL_RWFromFile__deps: ['$sdl12', '$FS'],
+  SDL_RWFromFile: function(name, mode) {
+    var path = UTF8ToString(name);
+    if (!FS.analyzePath(path).exists) {
+      sdl12.setError("Couldn't open " + path);
+      return 0;
+    }
+    return sdl12.newStream(path);
+  },
+
+  SDL_FreeRW__deps: ['$SDL', 'free'],
+  SDL_FreeRW: function(stream) {
+    delete SDL.rwops[stream];
+    _free(stream);
+  },
+
+  // The emulation's own loader, which leaves the stream open.
+  $sdl12LoadSound__deps: LibraryManager.library.Mix_LoadWAV_RW__deps,
+  $sdl12LoadSound: LibraryManager.library.Mix_LoadWAV_RW,
+
+  Mix_LoadWAV_RW__deps: ['$sdl12LoadSound', 'SDL_FreeRW'],
+  Mix_LoadWAV_RW: function(stream, freesrc) {
+    var sound = sdl12LoadSound(stream, freesrc);
+    if (stream && freesrc) _SDL_FreeRW(stream);
+    return sound;
+  },
+
+  Mix_LoadMUS__deps: ['$sdl12', 'SDL_RWFromFile', 'Mix_LoadWAV_RW'],
+  Mix_LoadMUS: function(name) {
+    var stream = _SDL_RWFromFile(name, 0);
+    if (!stream) {
+      sdl12.setError("Couldn't open '" + UTF8ToString(name) + "'");
+      return 0;
+    }
+    return _Mix_LoadWAV_RW(stream, 1);
+  },
+});

@@ -1,0 +1,214 @@
+// The browser build in Debian's chromium, headless, driven by playwright-core.
+// Everything waits on what the page shows (its title, its status line, the
+// hand or the bulb found in its picture), never on a fixed time; the arrow
+// key is let go once the page has seen it held for half a second.
+//
+// Environment: VANTRELLE_SITE (build-web/site), VANTRELLE_NATIVE_DATA (a
+// native build's data folder, with its game), VANTRELLE_FIRST_PASS_POINTS
+// (the native tool that prints what the first picture shows),
+// VANTRELLE_DATA_FILES (the list of the game's files, one a line),
+// VANTRELLE_PACK_FILES (web/pack-files), VANTRELLE_SCREENSHOT (optional:
+// where to save a picture of the page).
+const { test, before, after } = require('node:test');
+const assert = require('node:assert');
+const { execFileSync, spawnSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+const { startServer, chromiumFlags } = require('./serve');
+
+const site = process.env.VANTRELLE_SITE;
+const nativeData = process.env.VANTRELLE_NATIVE_DATA;
+const missingFiles = ['window.bmp', 'jinglebells.ogg'];
+const finishedTitle = /^Vantrelle \u2013 finished \d+\.\d\d$/;
+
+let work, server, browser, native;
+
+// A copy of the site whose packed files lack one.
+function siteWithout(file) {
+  const folder = path.join(work, 'without-' + file);
+  fs.mkdirSync(folder);
+  for (const name of fs.readdirSync(site)) fs.copyFileSync(path.join(site, name), path.join(folder, name));
+  const files = fs.readFileSync(process.env.VANTRELLE_DATA_FILES, 'utf8').split('\n').filter((f) => f && f !== file);
+  execFileSync(process.env.VANTRELLE_PACK_FILES, [folder, nativeData, ...files]);
+  return folder;
+}
+
+// The line the native game prints when that file is missing.
+function nativeLineWithout(file) {
+  const folder = fs.mkdtempSync(path.join(work, 'native-'));
+  for (const name of fs.readdirSync(nativeData)) {
+    if (name !== file) fs.symlinkSync(path.join(nativeData, name), path.join(folder, name));
+  }
+  const run = spawnSync('./vantrelle', {
+    cwd: folder, encoding: 'utf8', timeout: 30000,
+    env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
+  });
+  assert.strictEqual(run.status, 1, 'the native game fails without ' + file);
+  return run.stdout.trim();
+}
+
+before(async () => {
+  work = fs.mkdtempSync(path.join(os.tmpdir(), 'vantrelle-web-'));
+  native = JSON.parse(execFileSync(process.env.VANTRELLE_FIRST_PASS_POINTS, { cwd: nativeData, encoding: 'utf8' }));
+  fs.symlinkSync(site, path.join(work, 'site'));
+  for (const file of missingFiles) siteWithout(file);
+  server = await startServer(work);
+  browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumFlags });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.stop();
+  fs.rmSync(work, { recursive: true, force: true });
+});
+
+// Installed in every page: when the last key went down and up, by the page's
+// clock, and where a sprite's opaque pixels (`mask`, from the
+// native game) stand in the page's picture, its corner searched from left to
+// right in [fromX, toX) and top to bottom in [fromY, toY): [x, y] or null.
+function installPageHelpers() {
+  ['keydown', 'keyup'].forEach((type) =>
+    document.addEventListener(type, (event) => { window[type + 'At'] = event.timeStamp; }, true));
+  window.spriteAt = (mask, fromX, toX, fromY, toY) => {
+    const picture = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 320, 240).data;
+    const width = Math.max(...mask.map((p) => p[0])) + 1;
+    const height = Math.max(...mask.map((p) => p[1])) + 1;
+    for (let y = fromY; y < toY && y + height <= 240; y++) {
+      for (let x = fromX; x < toX && x + width <= 320; x++) {
+        if (mask.every(([dx, dy, r, g, b]) => {
+          const at = ((y + dy) * 320 + x + dx) * 4;
+          return picture[at] === r && picture[at + 1] === g && picture[at + 2] === b;
+        })) return [x, y];
+      }
+    }
+    return null;
+  };
+}
+
+function handRow() {
+  return native.hand_start[1];
+}
+
+async function handX(page) {
+  const at = await page.evaluate(([mask, y]) => window.spriteAt(mask, 0, 320, y, y + 1), [native.hand, handRow()]);
+  return at ? at[0] : null;
+}
+
+// Opens the page and, but for the demo (whose player walks the hand away at
+// once), waits until its first picture is up: the hand is seen where the
+// game starts it. Collects the console's errors.
+async function open(context, address, demo = false) {
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('console', (message) => { if (message.type() === 'error') page.errors.push(message.text()); });
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  await page.addInitScript(installPageHelpers);
+  await page.goto(address);
+  if (demo) return page;
+  const [x, y] = native.hand_start;
+  await page.waitForFunction(([mask, x, y]) => window.spriteAt(mask, x, x + 1, y, y + 1), [native.hand, x, y]);
+  return page;
+}
+
+// The hand's place once it stands still (the same in two animation frames).
+async function restingHandX(page) {
+  let before = await handX(page);
+  for (;;) {
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    const now = await handX(page);
+    if (now === before) return now;
+    before = now;
+  }
+}
+
+test('the page starts with no console error and shows the native first picture', async () => {
+  const page = await open(browser, server.address + 'site/');
+  const different = await page.evaluate((points) => {
+    const picture = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 320, 240).data;
+    return points.filter(([x, y, r, g, b]) => {
+      const at = (y * 320 + x) * 4;
+      return picture[at] !== r || picture[at + 1] !== g || picture[at + 2] !== b;
+    });
+  }, native.still);
+  assert.ok(native.still.length >= 300, 'several hundred points: ' + native.still.length);
+  assert.deepStrictEqual(different, [], 'points that differ from the native picture');
+  assert.strictEqual(await page.title(), 'Vantrelle');
+  assert.strictEqual(await page.textContent('#status'), 'Sound starts with your first key press or touch.');
+  if (process.env.VANTRELLE_SCREENSHOT) await page.screenshot({ path: process.env.VANTRELLE_SCREENSHOT });
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
+test('the right arrow held half a second moves the hand 80 to 120 pixels; space throws', async () => {
+  const page = await open(browser, server.address + 'site/');
+  const start = await handX(page);
+  await page.keyboard.down('ArrowRight');
+  await page.waitForFunction(() => window.keydownAt !== undefined && performance.now() - window.keydownAt >= 500,
+    null, { polling: 5 });
+  await page.keyboard.up('ArrowRight');
+  const moved = (await restingHandX(page)) - start;
+  // A busy machine may let the key go a little late: the page's own clock
+  // says how long it was held, and the hand's walk is taken per half second of it.
+  const held = await page.evaluate(() => window.keyupAt - window.keydownAt);
+  const perHalfSecond = (moved * 500) / held;
+  assert.ok(perHalfSecond >= 80 && perHalfSecond <= 120, `moved ${moved} pixels in ${held.toFixed(0)} ms`);
+  // The key press was the gesture that lets the page make sound.
+  assert.strictEqual(await page.isHidden('#status'), true);
+  assert.strictEqual(await page.evaluate(() => window.scrollY), 0);
+
+  // A bulb in flight: the bulb's picture above the hand's.
+  const bulbX = start + moved + 6;
+  await page.keyboard.press('Space');
+  await page.waitForFunction(([mask, x, top]) => window.spriteAt(mask, x, x + 1, 0, top),
+    [native.bulb, bulbX, handRow() - 10]);
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
+test('a touch held on the right zone moves the hand right', async () => {
+  const context = await browser.newContext({ hasTouch: true });
+  const page = await open(context, server.address + 'site/');
+  const start = await handX(page);
+  const zone = await page.locator('#touch [data-zone="1"]').boundingBox();
+  const touchPoints = [{ x: zone.x + zone.width / 2, y: zone.y + zone.height / 2 }];
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints });
+  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, 320, y, y + 1),
+    [native.hand, handRow(), start + 20]);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  assert.ok((await restingHandX(page)) > start + 20);
+  await context.close();
+});
+
+test('the demo page finishes the tree and says so in its title', async () => {
+  const started = Date.now();
+  const page = await open(browser, server.address + 'site/?demo', true);
+  await page.waitForFunction(() => document.title.startsWith('Vantrelle \u2013 finished'), null, { timeout: 90000 });
+  assert.match(await page.title(), finishedTitle);
+  console.log(`demo: ${await page.title()}, ${((Date.now() - started) / 1000).toFixed(1)} s after navigation`);
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
+for (const file of missingFiles) {
+  test('without ' + file + ' the page shows the line the desktop game prints', async () => {
+    const expected = nativeLineWithout(file);
+    const page = await browser.newPage();
+    await page.goto(server.address + 'without-' + file + '/');
+    await page.waitForFunction(() => document.body.className === 'failed');
+    assert.strictEqual(await page.textContent('#status'), expected);
+    assert.strictEqual(await page.isHidden('#canvas'), true);
+    await page.close();
+  });
+}
+
+test('a browser without WebAssembly gets one clear line', async () => {
+  const page = await browser.newPage();
+  await page.addInitScript(() => { delete window.WebAssembly; });
+  await page.goto(server.address + 'site/');
+  await page.waitForFunction(() => document.body.className === 'failed');
+  assert.strictEqual(await page.textContent('#status'), 'This browser cannot run the game: it has no WebAssembly.');
+  await page.close();
+});
