@@ -66,7 +66,7 @@ void apply_event(const SDL_Event* event, GameState& state)
 void ignore_unused_events()
 {
     const Uint32 unused[] = {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
-                            SDL_JOYAXISMOTION, SDL_JOYBALLMOTION, SDL_JOYHATMOTION};
+                             SDL_JOYAXISMOTION, SDL_JOYBALLMOTION, SDL_JOYHATMOTION};
     for (Uint32 type : unused)
         SDL_EventState(type, SDL_IGNORE);
 }
