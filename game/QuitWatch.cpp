@@ -17,6 +17,18 @@ int record_quit_requests(const SDL_Event* event)
     return 1;
 }
 
+// SDL 1.2 takes the filter alone; the browser build's SDL, whose interface
+// is SDL 2's, takes a filter with user data. The one that fits is used.
+[[maybe_unused]] void set_filter(void (*set)(int (*)(const SDL_Event*)))
+{
+    set(record_quit_requests);
+}
+
+[[maybe_unused]] void set_filter(void (*set)(int (*)(void*, SDL_Event*), void*))
+{
+    set([](void*, SDL_Event* event) { return record_quit_requests(event); }, nullptr);
+}
+
 sigset_t quit_signals()
 {
     sigset_t signals;
@@ -45,7 +57,7 @@ QuitWatch::~QuitWatch()
 void QuitWatch::start()
 {
     unanswered_request = false;
-    SDL_SetEventFilter(record_quit_requests);
+    set_filter(SDL_SetEventFilter);
     let_signals_through();
 }
 

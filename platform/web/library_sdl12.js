@@ -12,9 +12,11 @@
 //   cannot open, and otherwise a stream that SDL_RWclose closes; the
 //   emulation answers a number for any name. Here a stream is a real
 //   SDL_RWops whose address the emulation's loaders know it by.
-// - Event types the game ignores (SDL_EventState): the emulation has no
-//   SDL_EventState; here events of an ignored type are dropped as they are
-//   polled, so that they never stand in the queue before a key.
+// - Event types the game ignores (SDL_EventState) and the event filter
+//   (SDL_SetEventFilter, declared with SDL 2's user data): the emulation
+//   has neither. Here events of an ignored type are dropped as they are
+//   polled, so that they never stand in the queue before a key, and every
+//   other event is shown to the filter then, which may drop it too.
 // - Sounds: SDL_mixer closes the stream it loaded from when asked to, and
 //   says "Couldn't open 'NAME'" when the music's file is missing.
 // Left as the emulation has them: surface locking (the canvas's pixels are
@@ -31,12 +33,15 @@ mergeInto(LibraryManager.library, {
     closeOffset: 12,
     closeFunction: 0,
     ignoredTypes: {},
+    filter: 0,
+    filterData: 0,
 
     dropIgnoredEvents: function() {
       var makeEvent = SDL.makeCEvent;
       SDL.makeCEvent = function(event, ptr) {
         var made = makeEvent(event, ptr);
-        if (made !== false && sdl12.ignoredTypes[HEAP32[ptr >> 2]]) return false;
+        if (made === false || sdl12.ignoredTypes[HEAP32[ptr >> 2]]) return false;
+        if (sdl12.filter && !wasmTable.get(sdl12.filter)(sdl12.filterData, ptr)) return false;
         return made;
       };
     },
@@ -73,6 +78,12 @@ mergeInto(LibraryManager.library, {
     if (state === 0) sdl12.ignoredTypes[type] = true;
     else if (state === 1) delete sdl12.ignoredTypes[type];
     return was;
+  },
+
+  SDL_SetEventFilter__deps: ['$sdl12'],
+  SDL_SetEventFilter: function(filter, data) {
+    sdl12.filter = filter;
+    sdl12.filterData = data;
   },
 
   SDL_DisplayFormat__deps: ['SDL_ConvertSurface'],
