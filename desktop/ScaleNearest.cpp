@@ -28,8 +28,13 @@ void widen_row_of_three_bytes(const Uint8* from, Uint8* to, int width, int scale
     }
 }
 
+// At 1x (a window the size of the picture) the row is copied as it is.
 void widen_row(int bytes_per_pixel, const Uint8* from, Uint8* to, int width, int scale)
 {
+    if (scale == 1) {
+        std::memcpy(to, from, size_t(width * bytes_per_pixel));
+        return;
+    }
     switch (bytes_per_pixel) {
     case 1: widen_row<Uint8>(from, to, width, scale); break;
     case 2: widen_row<Uint16>(from, to, width, scale); break;

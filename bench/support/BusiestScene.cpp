@@ -41,9 +41,19 @@ BusiestScene::~BusiestScene()
 
 void BusiestScene::run_pass()
 {
+    loop.turn();
+}
+
+void BusiestScene::run_display_turn()
+{
+    display_loop.turn();
+}
+
+void BusiestScene::before_pass()
+{
+    ++passes_run;
     if (++passes_since_sky_filled == sky_refill_passes)
         fill_the_sky();
-    loop.turn();
 }
 
 // Every flake of the pool falling, spread over the upper half of the

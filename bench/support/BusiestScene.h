@@ -1,16 +1,21 @@
 // The game in its busiest scene, for the benchmarks: every flake of the
 // pool falling and the seven lights blinking, on SDL's dummy drivers. The
-// game's own loop runs it on a stepped clock at the designed rate, so every
-// timer fires as often as in play however fast or slow the pass runs
-// (natively, under valgrind or under qemu).
+// game's own loop runs it on a stepped clock, so every timer fires as often
+// as in play however fast or slow the pass runs (natively, under valgrind or
+// under qemu): either every pass presented at the designed rate, or paced
+// as in play on a display of the usual rate, 200 passes and 60 pictures a
+// second.
 #ifndef BUSIEST_SCENE_H
 #define BUSIEST_SCENE_H
 
+#include "DisplayRatePacing.h"
+#include "DisplayRefresh.h"
 #include "Game.h"
 #include "GameLoop.h"
+#include "PassHooks.h"
 #include "SteppedPacing.h"
 
-class BusiestScene {
+class BusiestScene : private PassHooks {
 public:
     // Starts the game from its data folder at the given depth and sets the
     // scene; false after printing why it could not.
@@ -19,12 +24,24 @@ public:
 
     // One turn of the loop: one pass, presented, then the clock moves on.
     void run_pass();
+    // One turn as in play: the passes due since the last refresh of the
+    // display, only the last of them presented, then the clock moves on to
+    // the next refresh.
+    void run_display_turn();
+
+    // Passes run since the start, by either loop.
+    long passes_run = 0;
 
     Game game;
     SteppedPacing pacing{1000.0 / designed_pass_ms};
-    GameLoop loop{game, pacing};
+    GameLoop loop{game, pacing, this};
+    DisplayRatePacing display_pacing{DisplayRefresh::usual_hz};
+    GameLoop display_loop{game, display_pacing, this};
 
 private:
+    void before_pass() override;
+    void after_pass() override {}
+
     void fill_the_sky();
     void finish_the_tree();
     void show_every_light_frame();
