@@ -22,6 +22,7 @@
 
 #include "PlaySession.h"
 #include "ScalingPresenter.h"
+#include "TopWindow.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ public:
         SDL_VERSION(&info.version);
         SDL_GetWMInfo(&info);
         window = info.info.x11.window;
-        top_window = info.info.x11.wmwindow;
+        top_window = top_window_of(info);
     }
 
     bool check(bool holds, const std::string& what)

@@ -21,6 +21,7 @@
 #include <X11/keysym.h>
 
 #include "PlaySession.h"
+#include "TopWindow.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ Window game_window()
     SDL_VERSION(&info.version);
     if (SDL_GetWMInfo(&info) != 1)
         return None;
-    return info.info.x11.wmwindow;
+    return top_window_of(info);
 }
 
 } // namespace
