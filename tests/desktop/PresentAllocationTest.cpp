@@ -1,10 +1,13 @@
 // Presenting in the big window allocates nothing: a picture scaled into
 // the window, and into fullscreen, takes no operator new and no malloc on
-// the game's thread (SDL's dummy display).
+// the game's thread (SDL's dummy display). The SDL 1.2 built on SDL2
+// allocates inside SDL2 as it updates its window, below our code, so there
+// only our own operator new is counted.
 #include <gtest/gtest.h>
 
 #include "AllocationCounter.h"
 #include "ScalingPresenter.h"
+#include "SdlLibrary.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ TEST(PresentAllocationTest, PresentingAPictureAllocatesNothing)
                 presenter.present();
             AllocationCounter::Counts counts = AllocationCounter::stop();
             EXPECT_EQ(counts.news, 0) << (fullscreen ? "fullscreen" : "window");
-            if (AllocationCounter::counts_malloc) {
+            if (AllocationCounter::counts_malloc && !sdl_built_on_sdl2()) {
                 EXPECT_EQ(counts.mallocs, 0) << (fullscreen ? "fullscreen" : "window");
             }
         }
