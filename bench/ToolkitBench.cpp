@@ -20,6 +20,9 @@ namespace {
 std::string picture_path;
 const Uint32 frame_ms = 16;
 
+// The benchmarks' own clock: every timer fires as in play however fast they run.
+Clock clock = Clock::stepped(1);
+
 // A 4-frame sheet of 16 x 16 frames with a magenta see-through border.
 std::string make_picture()
 {
@@ -50,11 +53,11 @@ void sprite_update_everything(benchmark::State& state)
     sprite.set_auto_accelerate(0);
     int frame = 0;
     for (auto _ : state) {
-        Clock::advance(frame_ms);
+        clock.advance(frame_ms);
         if (++frame % 100 == 0) {
             sprite.set_world_position(100, 100);
         }
-        sprite.update_everything();
+        sprite.update_everything(clock.now(), ko_video_view(0, 0), SDL_GetVideoSurface());
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -70,15 +73,15 @@ void magazine_of_125_update_everything(benchmark::State& state)
         return (seed >> 16) % range;
     };
     for (auto _ : state) {
-        Clock::advance(frame_ms);
+        clock.advance(frame_ms);
         // Keep every bullet in flight: refill what left the screen.
-        while (KoBullet* bullet = magazine.allocate_a_bullet()) {
+        while (KoBullet* bullet = magazine.allocate_a_bullet(clock.now())) {
             bullet->set_world_position(Sint32(next(304)), Sint32(next(224)));
             bullet->set_velocities(float(next(5)) - 2.0f, 1.0f + float(next(3)));
             bullet->set_auto_move(10);
             bullet->set_auto_animate(40);
         }
-        magazine.update_everything();
+        magazine.update_everything(clock.now(), ko_video_view(0, 0), SDL_GetVideoSurface());
     }
     state.SetItemsProcessed(state.iterations() * magazine.size());
 }
@@ -88,7 +91,6 @@ BENCHMARK(magazine_of_125_update_everything);
 
 int main(int argc, char** argv)
 {
-    Clock::set(1);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     if (SDL_Init(SDL_INIT_VIDEO) < 0 || !SDL_SetVideoMode(320, 240, 32, SDL_SWSURFACE))
         return 1;

@@ -1,18 +1,16 @@
 #include "DesktopEventFilter.h"
 
-DesktopEventFilter* DesktopEventFilter::installed = nullptr;
+#include "QuitWatch.h"
 
 DesktopEventFilter::DesktopEventFilter(const Gamepads& pads, ScalingPresenter& presenter)
     : pads(pads), presenter(presenter)
 {
-    installed = this;
-    SDL_SetEventFilter(filter);
+    QuitWatch::pass_events_to(this);
 }
 
 DesktopEventFilter::~DesktopEventFilter()
 {
-    SDL_SetEventFilter(nullptr);
-    installed = nullptr;
+    QuitWatch::pass_events_to(nullptr);
 }
 
 bool DesktopEventFilter::is_switch_key(const SDL_keysym& key)
@@ -33,9 +31,4 @@ bool DesktopEventFilter::lets_through(const SDL_Event& event)
     case SDL_KEYUP: return !is_switch_key(event.key.keysym);
     default: return true;
     }
-}
-
-int DesktopEventFilter::filter(const SDL_Event* event)
-{
-    return installed->lets_through(*event) ? 1 : 0;
 }

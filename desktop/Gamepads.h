@@ -39,8 +39,8 @@ public:
     // what they no longer hold.
     void poll();
 
-    void before_pass() override { poll(); }
-    void after_pass() override {}
+    void before_pass(Uint32) override { poll(); }
+    void after_pass(Uint32) override {}
 
     // Whether a pad holds the control.
     static bool holds(const JoystickState& pad, Control control);

@@ -3,14 +3,9 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include <dlfcn.h>
-
 #include "ScaleNearest.h"
 
 namespace {
-
-// The canvas while it stands in for the video surface (see below).
-SDL_Surface* canvas_in_use = nullptr;
 
 // One line on standard error about the display.
 __attribute__((format(printf, 1, 2))) void say(const char* format, ...)
@@ -25,28 +20,12 @@ __attribute__((format(printf, 1, 2))) void say(const char* format, ...)
 
 } // namespace
 
-// The game and its sprite toolkit draw on SDL's video surface and measure
-// the screen by it. When the picture is scaled, the surface SDL shows is
-// bigger than the game's screen, so for the game the video surface is the
-// canvas it draws its picture on, which presenting then scales onto SDL's.
-// SDL itself never asks for it, and everything else gets SDL's own answer.
-extern "C" SDL_Surface* SDL_GetVideoSurface(void)
-{
-    if (canvas_in_use)
-        return canvas_in_use;
-    using Getter = SDL_Surface* (*)(void);
-    static const Getter sdl_own = reinterpret_cast<Getter>(dlsym(RTLD_NEXT, "SDL_GetVideoSurface"));
-    return sdl_own();
-}
-
 ScalingPresenter::ScalingPresenter(VideoModes& modes) : modes(modes)
 {
 }
 
 ScalingPresenter::~ScalingPresenter()
 {
-    if (canvas_in_use == canvas)
-        canvas_in_use = nullptr;
     SDL_FreeSurface(canvas);
 }
 
@@ -90,7 +69,6 @@ bool ScalingPresenter::make_canvas()
         return false;
     if (format.palette)
         SDL_SetColors(canvas, format.palette->colors, 0, format.palette->ncolors);
-    canvas_in_use = canvas;
     return true;
 }
 

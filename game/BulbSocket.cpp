@@ -17,7 +17,7 @@ bool BulbSocket::holds_inside(const KoSprite* bulb) const
            float(bulb->get_y() + bulb->get_height()) < y + float(get_height());
 }
 
-bool BulbSocket::check_bulb_insertion(KoSprite* bulb)
+bool BulbSocket::try_to_insert(KoSprite* bulb)
 {
     if (filled || !bb_80_collision(bulb) || !holds_inside(bulb))
         return false;

@@ -12,7 +12,7 @@ public:
     // wholly inside it with a pixel to spare on every side, and it is
     // hanging near the top of its flight (vertical speed under 1.4 either
     // way). The socket is then filled for good.
-    bool check_bulb_insertion(KoSprite* bulb);
+    bool try_to_insert(KoSprite* bulb);
 
     bool filled;
 

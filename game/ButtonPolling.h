@@ -10,8 +10,8 @@ class ButtonPolling : public PassHooks {
 public:
     explicit ButtonPolling(HandheldButtons& buttons) : buttons(buttons) {}
 
-    void before_pass() override { buttons.poll(); }
-    void after_pass() override {}
+    void before_pass(Uint32) override { buttons.poll(); }
+    void after_pass(Uint32) override {}
 
 private:
     HandheldButtons& buttons;

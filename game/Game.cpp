@@ -12,22 +12,10 @@
 
 namespace {
 
-// The hand.
-const unsigned hand_lowest_x = 20;
-const unsigned hand_highest_x = 280;
-
-// A light takes the place of a filled socket.
-const Uint32 light_interval = 420;
-
-// Snow.
-const int snow_chance = 30;           // one pass in this many starts a flake
-const int snow_drift_right_up_to = 160;
-const float snow_drift = 0.15f;
-const float snow_fall = 0.6f;
-const Uint32 snow_move_interval = 30;
-const Uint32 twinkle_first_frame = 1;
-const Uint32 twinkle_last_frame = 5;
-const Uint32 twinkle_interval = 250;
+// Sound output: CD-quality's half, in small blocks so that a throw is heard at once.
+const int audio_frequency = 22050;
+const int audio_channels = 2;
+const int audio_chunk_size = 128;
 
 void print_failure(const char* what)
 {
@@ -46,15 +34,12 @@ Game::~Game()
 // Start-up and shutdown
 // ---------------------------------------------------------------------------
 
-bool Game::start_up(int video_depth)
+bool Game::start_up(const Clock& clock, int video_depth)
 {
-    QuitWatch quit_watch;
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+    if (!sdl.start()) {
         print_failure("Unable to initialise SDL");
         return false;
     }
-    sdl_started = true;
-    quit_watch.start();
     if (!open_sound() || !open_screen(video_depth))
         return false;
     if (const char* picture = scene.build()) {
@@ -64,22 +49,19 @@ bool Game::start_up(int video_depth)
     }
     font.reset(new KoFont(layout::font_glyphs_file, layout::font_widths_file));
     state = GameState();
-    state.start_ticks = SDL_GetTicks();
+    state.start_ticks = clock.now();
+    scene.start_timers(state.start_ticks);
     srandom(state.start_ticks);
     return true;
 }
 
 bool Game::open_sound()
 {
-    // Classic SDL 1.2 starts audio even with no device and leaves the
-    // failure to Mix_OpenAudio; the SDL 1.2 built on SDL2 fails at once.
-    // Starting it here gives the player the same message from both.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 || Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 128) < 0) {
+    if (!sdl.open_audio(audio_frequency, AUDIO_S16LSB, audio_channels, audio_chunk_size)) {
         std::printf("Unable to open audio!\n");
         std::fflush(stdout);
         return false;
     }
-    mixer_open = true;
     insert_sound = Mix_LoadWAV_RW(SDL_RWFromFile(layout::insert_sound_file, "rb"), 1);
     throw_sound = Mix_LoadWAV_RW(SDL_RWFromFile(layout::throw_sound_file, "rb"), 1);
     music = Mix_LoadMUS(layout::music_file);
@@ -101,9 +83,8 @@ bool Game::open_screen(int video_depth)
         std::fflush(stdout);
         return false;
     }
-    SDL_JoystickEventState(SDL_ENABLE);
+    sdl.open_joystick();
     ignore_unused_events();
-    SDL_JoystickOpen(0);
     SDL_ShowCursor(SDL_DISABLE);
     return true;
 }
@@ -125,12 +106,7 @@ void Game::release_everything()
     Mix_FreeMusic(music);
     insert_sound = throw_sound = nullptr;
     music = nullptr;
-    if (mixer_open)
-        Mix_CloseAudio();
-    mixer_open = false;
-    if (sdl_started)
-        SDL_Quit();
-    sdl_started = false;
+    sdl.stop();
     screen = nullptr;
 }
 
@@ -138,42 +114,41 @@ void Game::release_everything()
 // One pass of the main loop
 // ---------------------------------------------------------------------------
 
-void Game::run_pass(bool presented)
+void Game::run_pass(Uint32 now, bool presented)
 {
-    snow_step();
+    snow_step(now);
     event_step();
     hand_step();
     if (state.fire)
-        throw_step();
+        throw_step(now);
+    update_step(now);
     if (presented) {
         draw_step();
         presenter.present();
-    } else {
-        draw_unseen();
     }
-    insertion_scan();
+    insertion_scan(now);
 }
 
-// One pass in thirty starts a flake at the top edge, drifting toward the
-// middle. The random numbers are always drawn in this order: the chance,
-// the column, the drift. After the tree is finished new flakes twinkle.
-void Game::snow_step()
+// One pass in snow_chance starts a flake at the top edge, drifting toward
+// the middle. The random numbers are always drawn in this order: the
+// chance, the column, the drift. After the tree is finished new flakes twinkle.
+void Game::snow_step(Uint32 now)
 {
-    if (rand() % snow_chance != 0)
+    if (rand() % layout::snow_chance != 0)
         return;
-    KoBullet* flake = scene.snow_magazine->allocate_a_bullet();
+    KoBullet* flake = scene.snow_magazine->allocate_a_bullet(now);
     if (!flake)
         return;
     int column = rand() % layout::screen_width;
     flake->set_world_position(column, 0);
     if (tree_finished()) {
-        flake->set_animation_subset(twinkle_first_frame, twinkle_last_frame);
-        flake->set_auto_animate(twinkle_interval);
+        flake->set_animation_subset(layout::twinkle_first_frame, layout::twinkle_last_frame);
+        flake->set_auto_animate(layout::twinkle_interval_ms);
     }
     float drift = float(rand()) * (1.0f / 2147483648.0f);
-    float x_velocity = column <= snow_drift_right_up_to ? drift * snow_drift : drift * -snow_drift;
-    flake->set_velocities(x_velocity, snow_fall);
-    flake->set_auto_move(snow_move_interval);
+    float x_velocity = column <= layout::snow_drift_right_up_to ? drift * layout::snow_drift : drift * -layout::snow_drift;
+    flake->set_velocities(x_velocity, layout::snow_fall);
+    flake->set_auto_move(layout::snow_move_ms);
 }
 
 // A quit request that the queue lost on the way (see QuitWatch) ends the
@@ -184,7 +159,7 @@ void Game::event_step()
     if (!SDL_PollEvent(&event)) {
         apply_event(nullptr, state);
         if (QuitWatch::request_unanswered())
-            state.done = 1;
+            state.done = true;
         return;
     }
     if (event.type == SDL_QUIT)
@@ -196,10 +171,10 @@ void Game::event_step()
 void Game::hand_step()
 {
     unsigned moved = state.hand_x + unsigned(state.direction);
-    if (moved < hand_lowest_x)
-        moved = hand_lowest_x;
-    else if (moved > hand_highest_x)
-        moved = hand_highest_x;
+    if (moved < unsigned(layout::hand_lowest_x))
+        moved = layout::hand_lowest_x;
+    else if (moved > unsigned(layout::hand_highest_x))
+        moved = layout::hand_highest_x;
     state.hand_x = moved;
     scene.hand->set_world_position(Sint32(state.hand_x), scene.hand->get_y());
     scene.place_in_hand(*scene.held_bulb);
@@ -207,68 +182,53 @@ void Game::hand_step()
 
 // A throw waits while the one bulb is still in flight, and is never carried
 // out once the tree is finished.
-void Game::throw_step()
+void Game::throw_step(Uint32 now)
 {
     if (tree_finished())
         return;
-    KoBullet* bulb = scene.bulb_magazine->allocate_a_bullet();
+    KoBullet* bulb = scene.bulb_magazine->allocate_a_bullet(now);
     if (!bulb)
         return;
     Mix_PlayChannelTimed(-1, throw_sound, 0, -1);
     scene.place_in_hand(*bulb);
     launch_bulb(*bulb, scene.power_meter->get_currentFrame());
-    state.fire = 0;
+    state.fire = false;
 }
 
-// The whole screen, back to front. The playing pieces are drawn, and the
-// clock of the time display runs, only until the tree is finished.
+// Every object moves and animates on its own timers. The playing pieces,
+// and the clock of the time display, run only until the tree is finished.
+void Game::update_step(Uint32 now)
+{
+    bool playing = !tree_finished();
+    scene.update(now, playing);
+    if (playing)
+        state.end_ticks = now;
+}
+
+// The whole picture, back to front, the time on top.
 void Game::draw_step()
 {
-    SDL_UpperBlit(scene.background, nullptr, screen, nullptr);
-    scene.snow_magazine->update_everything();
-    scene.window_frame->update_everything();
-    scene.tree->update_everything();
-    scene.lights_magazine->update_everything();
-    if (!tree_finished()) {
-        scene.hand->update_everything();
-        scene.power_meter->update_everything();
-        scene.held_bulb->update_everything();
-        for (std::unique_ptr<BulbSocket>& socket : scene.sockets)
-            socket->update_everything();
-        scene.bulb_magazine->update_everything();
-        scene.clock->update_everything();
-        state.end_ticks = SDL_GetTicks();
-    }
-    report_time(state.start_ticks, state.end_ticks, font.get(), layout::time_place.x, layout::time_place.y);
-}
-
-// The drawing step with the screen clipped to nothing: every sprite moves,
-// animates and is released as in a drawn pass, and no blit draws a pixel.
-void Game::draw_unseen()
-{
-    SDL_Rect nothing = {0, 0, 0, 0};
-    SDL_SetClipRect(screen, &nothing);
-    draw_step();
-    SDL_SetClipRect(screen, nullptr);
+    scene.draw_onto(screen, !tree_finished());
+    report_time(state.start_ticks, state.end_ticks, font.get(), screen, layout::time_place.x, layout::time_place.y);
 }
 
 // Offers each thrown bulb in flight to the sockets in order; the first that
 // takes it becomes a blinking light. The seventh starts the music.
-void Game::insertion_scan()
+void Game::insertion_scan(Uint32 now)
 {
     for (Uint32 j = 0; j < scene.bulb_magazine->size(); ++j) {
         KoBullet* bulb = scene.bulb_magazine->get(j);
         if (!bulb->active)
             continue;
         for (std::unique_ptr<BulbSocket>& socket : scene.sockets) {
-            if (!socket->check_bulb_insertion(bulb))
+            if (!socket->try_to_insert(bulb))
                 continue;
             state.bulbs_placed += 1;
             if (tree_finished() && !state.music_started) {
                 Mix_PlayMusic(music, -1);
-                state.music_started = 1;
+                state.music_started = true;
             }
-            place_light(*socket);
+            place_light(*socket, now);
             socket->make_invisible();
             bulb->active = false;
             break;
@@ -278,9 +238,9 @@ void Game::insertion_scan()
 
 // A light blinks where the socket was, starting on frame 0, 2, 4 or 6 so
 // that the lights blink out of step with each other.
-void Game::place_light(const BulbSocket& socket)
+void Game::place_light(const BulbSocket& socket, Uint32 now)
 {
-    KoBullet* light = scene.lights_magazine->allocate_a_bullet();
+    KoBullet* light = scene.lights_magazine->allocate_a_bullet(now);
     // The sound and the random draw come even without a free light: their
     // order in the game's sequence of sounds and numbers is the game's own.
     Mix_PlayChannelTimed(-1, insert_sound, 0, -1);
@@ -289,5 +249,5 @@ void Game::place_light(const BulbSocket& socket)
         return;
     light->set_world_position(socket.get_x() + layout::light_inset, socket.get_y() + layout::light_inset);
     light->set_currentFrame(Uint32(2 * (r % 4)));
-    light->set_auto_animate(light_interval);
+    light->set_auto_animate(layout::light_interval_ms);
 }

@@ -29,8 +29,8 @@ static void press(Control control, GameState& state)
     switch (control) {
     case Control::left: state.direction = -1; break;
     case Control::right: state.direction = +1; break;
-    case Control::throw_bulb: state.fire = 1; break;
-    case Control::quit: state.done = 1; break;
+    case Control::throw_bulb: state.fire = true; break;
+    case Control::quit: state.done = true; break;
     case Control::none: break;
     }
 }
@@ -42,7 +42,7 @@ static void release(Control control, GameState& state)
     switch (control) {
     case Control::left: if (state.direction == -1) state.direction = 0; break;
     case Control::right: if (state.direction == +1) state.direction = 0; break;
-    case Control::throw_bulb: state.fire = 0; break;
+    case Control::throw_bulb: state.fire = false; break;
     case Control::quit:
     case Control::none: break;
     }
@@ -50,11 +50,11 @@ static void release(Control control, GameState& state)
 
 void apply_event(const SDL_Event* event, GameState& state)
 {
-    state.done = 0;
+    state.done = false;
     if (!event)
         return;
     switch (event->type) {
-    case SDL_QUIT: state.done = 1; break;
+    case SDL_QUIT: state.done = true; break;
     case SDL_KEYDOWN: press(key_control(event->key.keysym.sym), state); break;
     case SDL_KEYUP: release(key_control(event->key.keysym.sym), state); break;
     case SDL_JOYBUTTONDOWN: press(button_control(event->jbutton.button), state); break;

@@ -10,9 +10,14 @@ void format_time(Uint32 start_ticks, Uint32 end_ticks, char (&text)[16])
     std::snprintf(text, sizeof text, "%02u.%02u", seconds, hundredths);
 }
 
-void report_time(Uint32 start_ticks, Uint32 end_ticks, KoFont* font, int x, int y)
+void report_time(Uint32 start_ticks, Uint32 end_ticks, KoFont* font, SDL_Surface* target, int x, int y)
 {
     char text[16];
     format_time(start_ticks, end_ticks, text);
-    draw_text(font, text, SDL_GetVideoSurface(), x, y);
+    draw_text(font, text, target, x, y);
+}
+
+void report_time(Uint32 start_ticks, Uint32 end_ticks, KoFont* font, int x, int y)
+{
+    report_time(start_ticks, end_ticks, font, SDL_GetVideoSurface(), x, y);
 }

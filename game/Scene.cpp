@@ -42,6 +42,59 @@ Sprite* new_sprite(const layout::SceneObject& object, layout::Place place)
     return sprite;
 }
 
+// Where each object of the layout lives in the scene. An object the layout
+// builds as a sprite or a pool and that has no home here stops the build
+// (see the checks below), so no lookup can fall through.
+using SpriteHome = std::unique_ptr<KoSprite> Scene::*;
+using PoolHome = std::unique_ptr<KoMagazine> Scene::*;
+
+constexpr SpriteHome sprite_home(layout::Object object)
+{
+    switch (object) {
+    case layout::Object::window_frame: return &Scene::window_frame;
+    case layout::Object::clock: return &Scene::clock;
+    case layout::Object::tree: return &Scene::tree;
+    case layout::Object::power_meter: return &Scene::power_meter;
+    case layout::Object::hand: return &Scene::hand;
+    case layout::Object::held_bulb: return &Scene::held_bulb;
+    default: return nullptr;
+    }
+}
+
+constexpr PoolHome pool_home(layout::Object object)
+{
+    switch (object) {
+    case layout::Object::snow: return &Scene::snow_magazine;
+    case layout::Object::thrown_bulb: return &Scene::bulb_magazine;
+    case layout::Object::lights: return &Scene::lights_magazine;
+    default: return nullptr;
+    }
+}
+
+constexpr bool has_home(const layout::SceneObject& entry)
+{
+    switch (entry.kind) {
+    case layout::Kind::sprite:
+    case layout::Kind::held_bulb: return sprite_home(entry.object) != nullptr;
+    case layout::Kind::pool: return pool_home(entry.object) != nullptr;
+    case layout::Kind::background:
+    case layout::Kind::sockets: return true;
+    }
+    return false;
+}
+
+constexpr bool every_object_has_a_home()
+{
+    for (const layout::SceneObject& entry : layout::scene_objects)
+        if (!has_home(entry))
+            return false;
+    return true;
+}
+static_assert(every_object_has_a_home(), "an object of the layout has no place in the scene");
+
+// The part of the world the game shows: the screen of the layout.
+constexpr KoView screen_view{0, 0, layout::screen_width, layout::screen_height};
+
 } // namespace
 
 const char* Scene::build()
@@ -61,13 +114,17 @@ bool Scene::build_object(const layout::SceneObject& object)
     case layout::Kind::background:
         background = ko_load_picture(object.picture.file);
         return background != nullptr;
-    case layout::Kind::sprite:
-        sprite(object.object).reset(new_sprite<KoSprite>(object, object.place));
-        return loaded(*sprite(object.object));
-    case layout::Kind::held_bulb:
-        sprite(object.object).reset(new_sprite<KoSprite>(object, object.place));
-        place_in_hand(*sprite(object.object));
-        return loaded(*sprite(object.object));
+    case layout::Kind::sprite: {
+        std::unique_ptr<KoSprite>& sprite = this->*sprite_home(object.object);
+        sprite.reset(new_sprite<KoSprite>(object, object.place));
+        return loaded(*sprite);
+    }
+    case layout::Kind::held_bulb: {
+        std::unique_ptr<KoSprite>& sprite = this->*sprite_home(object.object);
+        sprite.reset(new_sprite<KoSprite>(object, object.place));
+        place_in_hand(*sprite);
+        return loaded(*sprite);
+    }
     case layout::Kind::sockets:
         for (int i = 0; i < layout::socket_count; ++i) {
             sockets[i].reset(new_sprite<BulbSocket>(object, layout::socket_places[i]));
@@ -76,7 +133,7 @@ bool Scene::build_object(const layout::SceneObject& object)
         }
         return true;
     case layout::Kind::pool: {
-        std::unique_ptr<KoMagazine>& magazine = pool(object.object);
+        std::unique_ptr<KoMagazine>& magazine = this->*pool_home(object.object);
         magazine.reset(new KoMagazine(Uint32(object.pool_size), object.picture.file, Uint32(object.picture.frames)));
         set_key(*magazine, object.picture);
         return loaded(*magazine);
@@ -85,27 +142,38 @@ bool Scene::build_object(const layout::SceneObject& object)
     return false;
 }
 
-std::unique_ptr<KoSprite>& Scene::sprite(layout::Object object)
+template <typename Visit>
+void Scene::back_to_front(bool playing, Visit visit)
 {
-    switch (object) {
-    case layout::Object::window_frame: return window_frame;
-    case layout::Object::clock: return clock;
-    case layout::Object::tree: return tree;
-    case layout::Object::power_meter: return power_meter;
-    case layout::Object::hand: return hand;
-    case layout::Object::held_bulb:
-    default: return held_bulb;
-    }
+    visit(*snow_magazine);
+    visit(*window_frame);
+    visit(*tree);
+    visit(*lights_magazine);
+    if (!playing)
+        return;
+    visit(*hand);
+    visit(*power_meter);
+    visit(*held_bulb);
+    for (std::unique_ptr<BulbSocket>& socket : sockets)
+        visit(*socket);
+    visit(*bulb_magazine);
+    visit(*clock);
 }
 
-std::unique_ptr<KoMagazine>& Scene::pool(layout::Object object)
+void Scene::start_timers(Uint32 now)
 {
-    switch (object) {
-    case layout::Object::snow: return snow_magazine;
-    case layout::Object::thrown_bulb: return bulb_magazine;
-    case layout::Object::lights:
-    default: return lights_magazine;
-    }
+    back_to_front(true, [now](auto& object) { object.start_timers(now); });
+}
+
+void Scene::update(Uint32 now, bool playing)
+{
+    back_to_front(playing, [now](auto& object) { object.update(now, screen_view); });
+}
+
+void Scene::draw_onto(SDL_Surface* target, bool playing)
+{
+    SDL_UpperBlit(background, nullptr, target, nullptr);
+    back_to_front(playing, [target](auto& object) { object.draw_onto(target); });
 }
 
 void Scene::place_in_hand(KoSprite& bulb) const

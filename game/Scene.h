@@ -29,6 +29,18 @@ public:
     // SDL's error text still telling why).
     const char* build();
 
+    // Every sprite's timers count from `now`.
+    void start_timers(Uint32 now);
+
+    // Every object's pass at `now`, back to front, drawing apart: what is
+    // on the screen moves and animates, flakes and bulbs that have left it
+    // go back to their pools. The playing pieces only while `playing`.
+    void update(Uint32 now, bool playing);
+
+    // The whole picture onto `target`, back to front: the background, then
+    // every object as update() takes them.
+    void draw_onto(SDL_Surface* target, bool playing);
+
     // Puts a bulb where the hand holds it.
     void place_in_hand(KoSprite& bulb) const;
 
@@ -48,9 +60,13 @@ public:
     std::unique_ptr<KoMagazine> lights_magazine;
 
 private:
+    // Visits every object but the background, back to front; the playing
+    // pieces (hand, meter, held bulb, sockets, thrown bulb, clock) only
+    // while `playing`. The one drawing order of the scene.
+    template <typename Visit>
+    void back_to_front(bool playing, Visit visit);
+
     bool build_object(const layout::SceneObject& object);
-    std::unique_ptr<KoSprite>& sprite(layout::Object object);
-    std::unique_ptr<KoMagazine>& pool(layout::Object object);
 };
 
 #endif

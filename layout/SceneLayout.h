@@ -1,7 +1,8 @@
 // The scene's layout, as plain data: the screen, every picture object of
 // the one scene in the order it is built (its picture file, frames,
-// see-through colour, place and animation, or the size of its pool), and
-// where the sockets, the held bulb, the lights and the time sit. The game
+// see-through colour, place and animation, or the size of its pool),
+// where the sockets, the held bulb, the lights and the time sit, and how
+// far the hand goes, how the lights blink and how the snow falls. The game
 // builds its scene by walking this table, the art generator draws the
 // pictures to fit it, and the demo player and the tests read it; none of
 // them writes these numbers again. Programs read it without linking the game.
@@ -65,6 +66,27 @@ inline constexpr int light_inset = 5;
 
 // Where the elapsed time is drawn: the pen of its first glyph.
 inline constexpr Place time_place{268, 185};
+
+// The hand's x stays within this range; it moves a pixel per pass.
+inline constexpr int hand_lowest_x = 20;
+inline constexpr int hand_highest_x = 280;
+
+// A light blinks by this many ms a frame.
+inline constexpr unsigned light_interval_ms = 420;
+
+// Snow: one pass in snow_chance starts a flake at a random column of the
+// top edge. Flakes left of or at snow_drift_right_up_to drift right, the
+// others left, by up to snow_drift pixels a step, while falling snow_fall;
+// a step every snow_move_ms. Flakes started once the tree is finished
+// twinkle over frames twinkle_first_frame..twinkle_last_frame.
+inline constexpr int snow_chance = 30;
+inline constexpr int snow_drift_right_up_to = 160;
+inline constexpr float snow_drift = 0.15f;
+inline constexpr float snow_fall = 0.6f;
+inline constexpr unsigned snow_move_ms = 30;
+inline constexpr unsigned twinkle_first_frame = 1;
+inline constexpr unsigned twinkle_last_frame = 5;
+inline constexpr unsigned twinkle_interval_ms = 250;
 
 // What is built for an object of the scene.
 enum class Kind {

@@ -1,8 +1,7 @@
-// The program's millisecond clock: it is SDL_GetTicks for everything linked
-// with it, the toolkit's timers included. It follows real time, or, once set,
-// a stepped clock that stands still until it is moved (tests, the headless
-// demo), so that a whole game can play in moments at any pass rate.
-// A pacing that runs passes by game time shows each pass its own time.
+// The program's millisecond clock: SDL's tick count, or a stepped clock
+// that stands still until it is moved (tests, the headless demo), so that a
+// whole game can play in moments at any pass rate. The loop owns one and
+// hands each pass its time; nothing else in the process is touched by it.
 #ifndef CLOCK_H
 #define CLOCK_H
 
@@ -10,22 +9,23 @@
 
 class Clock {
 public:
-    // What SDL_GetTicks answers: the game time being shown, else the wall clock.
-    static Uint32 ticks();
-    // The time outside the game: real milliseconds since the program
-    // started, or the stepped clock.
-    static Uint32 wall();
+    // Real time: SDL_GetTicks(), from once SDL has started.
+    Clock() = default;
+    // A stepped clock standing at `ticks`.
+    static Clock stepped(Uint32 ticks);
+
+    Uint32 now() const { return is_stepped ? stepped_ticks : SDL_GetTicks(); }
     // Waits that long: sleeps on real time, moves a stepped clock on at once.
-    static void wait(Uint32 milliseconds);
+    void wait(Uint32 milliseconds);
 
     // From now on the clock is stepped, standing at `ticks`.
-    static void set(Uint32 ticks);
+    void set(Uint32 ticks);
     // Moves a stepped clock on.
-    static void advance(Uint32 milliseconds);
+    void advance(Uint32 milliseconds) { stepped_ticks += milliseconds; }
 
-    // SDL_GetTicks answers `ticks` until the next call, or until follow_wall().
-    static void show_game_time(Uint32 ticks);
-    static void follow_wall();
+private:
+    bool is_stepped = false;
+    Uint32 stepped_ticks = 0;
 };
 
 #endif

@@ -11,7 +11,13 @@ class KoBullet final : public KoSprite {
 public:
     KoBullet(const char* path, Uint32 frames_across);
 
-    // Not virtual: on a bullet these take the place of the sprite's own.
+    // An active bullet's pass, drawing apart; one that has left the view
+    // goes back to its magazine instead.
+    void update(Uint32 now, const KoView& view) override;
+
+    // Not virtual: on a bullet these take the place of the sprite's own,
+    // drawing only a bullet that is still active after its update.
+    void update_everything(Uint32 now, const KoView& view, SDL_Surface* target);
     void update_everything(Uint32 view_x, Uint32 view_y);
     void update_everything();
 

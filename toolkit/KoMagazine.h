@@ -36,16 +36,18 @@ public:
     KoMagazineTemplate& operator=(const KoMagazineTemplate&) = delete;
 
     // An interval of 0 means no limit: every allocation may go through.
-    bool time_to_auto_fire()
+    bool time_to_auto_fire(Uint32 now)
     {
         if (auto_fire_interval == 0)
             return true;
-        return ko_timer_due(auto_fire_interval, last_fire_ticks);
+        return ko_timer_due(auto_fire_interval, last_fire_ticks, now);
     }
 
-    T* allocate_a_bullet()
+    bool time_to_auto_fire() { return time_to_auto_fire(SDL_GetTicks()); }
+
+    T* allocate_a_bullet(Uint32 now)
     {
-        if (!time_to_auto_fire())
+        if (!time_to_auto_fire(now))
             return nullptr;
         for (T* bullet : bullets) {
             if (!bullet->active) {
@@ -55,6 +57,8 @@ public:
         }
         return nullptr;
     }
+
+    T* allocate_a_bullet() { return allocate_a_bullet(SDL_GetTicks()); }
 
     T* get(Uint32 index) const { return index < size() ? bullets[index] : nullptr; }
 
@@ -66,10 +70,38 @@ public:
             bullet->set_transparent_colour(red, green, blue);
     }
 
-    void update_everything(Uint32 view_x, Uint32 view_y)
+    // The auto-fire timer and every bullet's count from `now`.
+    void start_timers(Uint32 now)
+    {
+        last_fire_ticks = now;
+        for (T* bullet : bullets)
+            bullet->start_timers(now);
+    }
+
+    // Every bullet's pass, drawing apart.
+    void update(Uint32 now, const KoView& view)
     {
         for (T* bullet : bullets)
-            bullet->update_everything(view_x, view_y);
+            bullet->update(now, view);
+    }
+
+    // The bullets in use, in pool order.
+    void draw_onto(SDL_Surface* target)
+    {
+        for (T* bullet : bullets)
+            if (bullet->active)
+                bullet->draw_onto(target);
+    }
+
+    void update_everything(Uint32 now, const KoView& view, SDL_Surface* target)
+    {
+        for (T* bullet : bullets)
+            bullet->update_everything(now, view, target);
+    }
+
+    void update_everything(Uint32 view_x, Uint32 view_y)
+    {
+        update_everything(SDL_GetTicks(), ko_video_view(Sint32(view_x), Sint32(view_y)), SDL_GetVideoSurface());
     }
 
     void update_everything() { update_everything(0, 0); }

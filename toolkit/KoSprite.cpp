@@ -27,15 +27,20 @@ SDL_Surface* ko_load_picture(const char* path)
     return converted;
 }
 
-bool ko_timer_due(Uint32 interval, Uint32& last_ticks)
+bool ko_timer_due(Uint32 interval, Uint32& last_ticks, Uint32 now)
 {
-    if (interval == 0)
-        return false;
-    Uint32 now = SDL_GetTicks();
-    if (Uint32(now - last_ticks) <= interval)
+    if (interval == 0 || Uint32(now - last_ticks) <= interval)
         return false;
     last_ticks = now;
     return true;
+}
+
+bool ko_timer_due(Uint32 interval, Uint32& last_ticks) { return ko_timer_due(interval, last_ticks, SDL_GetTicks()); }
+
+KoView ko_video_view(Sint32 x, Sint32 y)
+{
+    const SDL_Surface* video = SDL_GetVideoSurface();
+    return KoView{x, y, video->w, video->h};
 }
 
 // ---------------------------------------------------------------------------
@@ -79,10 +84,9 @@ void KoSprite::construct(const char* path, Uint32 frames_across, Uint32 frame_ro
 
 void KoSprite::initialize_sprite()
 {
-    Uint32 now = SDL_GetTicks();
     x_velocity = y_velocity = 0.0f;
     x_acceleration = y_acceleration = 0.0f;
-    last_move_ticks = last_animate_ticks = last_accelerate_ticks = now;
+    start_timers(SDL_GetTicks());
     visible = true;
     auto_move_interval = auto_animate_interval = auto_accelerate_interval = 0;
     loop_forever = false;
@@ -325,11 +329,13 @@ void KoSprite::end_auto_destruct()
     set_auto_animate(0);
 }
 
-void KoSprite::auto_animate()
+void KoSprite::auto_animate(Uint32 now)
 {
-    if (ko_timer_due(auto_animate_interval, last_animate_ticks))
+    if (ko_timer_due(auto_animate_interval, last_animate_ticks, now))
         animate();
 }
+
+void KoSprite::auto_animate() { auto_animate(SDL_GetTicks()); }
 
 // ---------------------------------------------------------------------------
 // Motion and screen placement
@@ -380,11 +386,13 @@ void KoSprite::move()
     map_world_to_screen();
 }
 
-void KoSprite::auto_move()
+void KoSprite::auto_move(Uint32 now)
 {
-    if (ko_timer_due(auto_move_interval, last_move_ticks))
+    if (ko_timer_due(auto_move_interval, last_move_ticks, now))
         move();
 }
+
+void KoSprite::auto_move() { auto_move(SDL_GetTicks()); }
 
 void KoSprite::set_auto_move(Uint32 interval) { auto_move_interval = interval; }
 
@@ -395,13 +403,20 @@ void KoSprite::accelerate()
     acceleration_callback();
 }
 
-void KoSprite::auto_accelerate()
+void KoSprite::auto_accelerate(Uint32 now)
 {
-    if (ko_timer_due(auto_accelerate_interval, last_accelerate_ticks))
+    if (ko_timer_due(auto_accelerate_interval, last_accelerate_ticks, now))
         accelerate();
 }
 
+void KoSprite::auto_accelerate() { auto_accelerate(SDL_GetTicks()); }
+
 void KoSprite::set_auto_accelerate(Uint32 interval) { auto_accelerate_interval = interval; }
+
+void KoSprite::start_timers(Uint32 now)
+{
+    last_move_ticks = last_animate_ticks = last_accelerate_ticks = now;
+}
 
 void KoSprite::map_world_to_screen(Sint32 view_x, Sint32 view_y)
 {
@@ -415,26 +430,37 @@ void KoSprite::map_world_to_screen()
     screen_y = y;
 }
 
-bool KoSprite::is_on_screen(Uint32 view_x, Uint32 view_y)
+bool KoSprite::is_on_screen(const KoView& view)
 {
-    map_world_to_screen(Sint32(view_x), Sint32(view_y));
+    map_world_to_screen(view.x, view.y);
     if (!visible)
         return false;
-    const SDL_Surface* video = SDL_GetVideoSurface();
     // Written so that a position that is not a number is off the screen.
-    return screen_x >= 0.0f && screen_x < float(video->w) &&
-           screen_y >= 0.0f && screen_y < float(video->h);
+    return screen_x >= 0.0f && screen_x < float(view.width) &&
+           screen_y >= 0.0f && screen_y < float(view.height);
 }
+
+bool KoSprite::is_on_screen(Uint32 view_x, Uint32 view_y) { return is_on_screen(ko_video_view(Sint32(view_x), Sint32(view_y))); }
 
 bool KoSprite::is_on_screen() { return is_on_screen(0, 0); }
 
+void KoSprite::update(Uint32 now, const KoView& view)
+{
+    auto_move(now);
+    auto_animate(now);
+    auto_accelerate(now);
+    map_world_to_screen(view.x, view.y);
+}
+
+void KoSprite::update_everything(Uint32 now, const KoView& view, SDL_Surface* target)
+{
+    update(now, view);
+    draw_onto(target);
+}
+
 void KoSprite::update_everything(Sint32 view_x, Sint32 view_y)
 {
-    auto_move();
-    auto_animate();
-    auto_accelerate();
-    map_world_to_screen(view_x, view_y);
-    draw();
+    update_everything(SDL_GetTicks(), ko_video_view(view_x, view_y), SDL_GetVideoSurface());
 }
 
 void KoSprite::update_everything() { update_everything(0, 0); }

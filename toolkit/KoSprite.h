@@ -3,10 +3,13 @@
 // with a four-entry stack of saved animations, and collision tests.
 //
 // Every timed operation follows one rule: an interval of 0 switches the
-// timer off; otherwise the operation acts only when SDL_GetTicks() minus
-// the recorded tick count (unsigned 32-bit, so the wrap after 2^32 ms is
+// timer off; otherwise the operation acts only when the current tick count
+// minus the recorded one (unsigned 32-bit, so the wrap after 2^32 ms is
 // harmless) is strictly greater than the interval, and then records the
 // tick count it read and acts exactly once. Missed steps are never made up.
+// The current tick count is the `now` the caller passes; the calls without
+// it read SDL_GetTicks(). Likewise the calls without a target or a view
+// draw on, and measure the screen by, SDL's video surface.
 //
 // Bad input never crashes and nothing is reported:
 // - a sheet that is missing or not a BMP gives a sprite of 0 x 0 pixel
@@ -23,6 +26,18 @@
 #define KO_SPRITE_H
 
 #include <SDL.h>
+
+// The part of the world the screen shows: its top-left corner in the world
+// and its size in pixels.
+struct KoView {
+    Sint32 x;
+    Sint32 y;
+    Sint32 width;
+    Sint32 height;
+};
+
+// SDL's video surface as the view, with its top-left corner at (x, y).
+KoView ko_video_view(Sint32 x, Sint32 y);
 
 // A saved animation: the animation as it was when it was started.
 struct KoAnimationState {
@@ -71,6 +86,7 @@ public:
     void set_auto_destruct(Uint32 first, Uint32 last, Uint32 interval, Uint32 loops);
     void set_auto_destruct(Uint32 first, Uint32 last, Uint32 interval);
     void animate();
+    void auto_animate(Uint32 now);
     void auto_animate();
     void push_animation_stack();
     void pop_animation_stack();
@@ -87,15 +103,26 @@ public:
     float get_x_acceleration() const;
     float get_y_acceleration() const;
     void move();
+    void auto_move(Uint32 now);
     void auto_move();
     void set_auto_move(Uint32 interval);
     void accelerate();
+    void auto_accelerate(Uint32 now);
     void auto_accelerate();
     void set_auto_accelerate(Uint32 interval);
+    // The move, animation and acceleration timers count from `now`.
+    void start_timers(Uint32 now);
     void map_world_to_screen(Sint32 view_x, Sint32 view_y);
     void map_world_to_screen();
+    bool is_on_screen(const KoView& view);
     bool is_on_screen(Uint32 view_x, Uint32 view_y);
     bool is_on_screen();
+    // One pass of the sprite's own life, drawing apart: it moves, animates
+    // and accelerates as its timers say at `now`, and is placed on the view.
+    virtual void update(Uint32 now, const KoView& view);
+    // That pass, then the sprite drawn on `target`; without them at
+    // SDL_GetTicks() on SDL's video surface.
+    void update_everything(Uint32 now, const KoView& view, SDL_Surface* target);
     void update_everything(Sint32 view_x, Sint32 view_y);
     void update_everything();
 
@@ -153,8 +180,9 @@ private:
 SDL_Surface* ko_load_picture(const char* path);
 
 // The timer rule shared by every timed operation of the toolkit: true when
-// the timer is on and more than `interval` ms have passed since `last_ticks`;
-// it then records the tick count it read in `last_ticks`.
+// the timer is on and more than `interval` ms have passed from `last_ticks`
+// to `now` (SDL_GetTicks() without it); it then records `now` in `last_ticks`.
+bool ko_timer_due(Uint32 interval, Uint32& last_ticks, Uint32 now);
 bool ko_timer_due(Uint32 interval, Uint32& last_ticks);
 
 #endif

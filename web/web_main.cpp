@@ -21,8 +21,9 @@ struct Page {
     explicit Page(bool demo) : demo(demo), player(game, keys, nullptr) {}
 
     bool demo;
+    Clock clock;
     Game game;
-    AnimationFramePacing pacing;
+    AnimationFramePacing pacing{clock};
     KeyboardControls keys;   // the touch zones press keys, as the player does
     DemoPlayer player;
     GameLoop loop{game, pacing, demo ? &player : nullptr};
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
 {
     bool demo = argc > 1 && std::strcmp(argv[1], "--demo") == 0;
     page = new Page(demo);
-    if (!page->game.start_up())
+    if (!page->game.start_up(page->clock))
         return 1;
     emscripten_set_main_loop(animation_frame, 0, 1);
     return 0;

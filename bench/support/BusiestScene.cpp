@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include "Clock.h"
 
 namespace {
 
@@ -19,8 +18,7 @@ bool BusiestScene::start(int video_depth)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Clock::set(1);
-    if (chdir(VANTRELLE_DATA_DIR) != 0 || !game.start_up(video_depth)) {
+    if (chdir(VANTRELLE_DATA_DIR) != 0 || !game.start_up(clock, video_depth)) {
         std::printf("the game did not start in %s\n", VANTRELLE_DATA_DIR);
         return false;
     }
@@ -49,7 +47,7 @@ void BusiestScene::run_display_turn()
     display_loop.turn();
 }
 
-void BusiestScene::before_pass()
+void BusiestScene::before_pass(Uint32)
 {
     ++passes_run;
     if (++passes_since_sky_filled == sky_refill_passes)

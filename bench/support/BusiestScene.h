@@ -32,15 +32,16 @@ public:
     // Passes run since the start, by either loop.
     long passes_run = 0;
 
+    Clock clock = Clock::stepped(1);
     Game game;
-    SteppedPacing pacing{1000.0 / designed_pass_ms};
+    SteppedPacing pacing{clock, 1000.0 / designed_pass_ms};
     GameLoop loop{game, pacing, this};
-    DisplayRatePacing display_pacing{DisplayRefresh::usual_hz};
+    DisplayRatePacing display_pacing{clock, DisplayRefresh::usual_hz};
     GameLoop display_loop{game, display_pacing, this};
 
 private:
-    void before_pass() override;
-    void after_pass() override {}
+    void before_pass(Uint32 now) override;
+    void after_pass(Uint32) override {}
 
     void fill_the_sky();
     void finish_the_tree();

@@ -29,7 +29,7 @@ DemoPlayer::DemoPlayer(Game& game, PlayerControls& controls, FILE* log)
         missed = 0;
 }
 
-void DemoPlayer::before_pass()
+void DemoPlayer::before_pass(Uint32)
 {
     if (space_held) {
         controls.release(Control::throw_bulb);
@@ -49,7 +49,7 @@ void DemoPlayer::before_pass()
         throw_bulb(socket, frame);
 }
 
-void DemoPlayer::after_pass()
+void DemoPlayer::after_pass(Uint32 now)
 {
     const KoBullet* bulb = game.scene.bulb_magazine->get(0);
     if (throw_asked) {
@@ -66,7 +66,7 @@ void DemoPlayer::after_pass()
         flight_peak = std::fmin(flight_peak, bulb->y);
         return;
     }
-    end_of_flight();
+    end_of_flight(now);
 }
 
 // The first socket that is still empty, or -1 once the tree is finished.
@@ -175,7 +175,7 @@ void DemoPlayer::throw_bulb(int socket, int frame)
     bulbs_before_flight = game.state.bulbs_placed;
 }
 
-void DemoPlayer::end_of_flight()
+void DemoPlayer::end_of_flight(Uint32 now)
 {
     in_flight = false;
     peak_of_frame[flight_frame] = flight_peak;
@@ -188,7 +188,7 @@ void DemoPlayer::end_of_flight()
     if (!log)
         return;
     char time[16];
-    format_time(game.state.start_ticks, SDL_GetTicks(), time);
+    format_time(game.state.start_ticks, now, time);
     std::fprintf(log, "%s  throw %d at socket %d, meter frame %2d: top of flight y %5.1f, %s\n",
                  time, throw_count, flight_socket + 1, flight_frame, flight_peak,
                  went_in ? "in" : "missed");

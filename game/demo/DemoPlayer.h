@@ -23,9 +23,9 @@ public:
     DemoPlayer(Game& game, PlayerControls& controls, FILE* log);
 
     // Before a pass: pushes the one key event this pass needs, if any.
-    void before_pass() override;
+    void before_pass(Uint32 now) override;
     // After a pass: follows the thrown bulb and notes how its flight ended.
-    void after_pass() override;
+    void after_pass(Uint32 now) override;
 
     int throws() const { return throw_count; }
     int misses() const { return miss_count; }
@@ -39,7 +39,7 @@ private:
     bool peak_fits(int socket, float peak) const;
     void walk_hand_to(unsigned hand_x);
     void throw_bulb(int socket, int frame);
-    void end_of_flight();
+    void end_of_flight(Uint32 now);
 
     Game& game;
     PlayerControls& controls;

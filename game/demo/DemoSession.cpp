@@ -8,31 +8,31 @@ DemoSession::DemoSession(Game& game, const std::string& pictures_folder, FILE* l
 {
 }
 
-void DemoSession::before_pass()
+void DemoSession::before_pass(Uint32 now)
 {
     if (!quit_asked)
-        demo_player.before_pass();
+        demo_player.before_pass(now);
 }
 
-void DemoSession::after_pass()
+void DemoSession::after_pass(Uint32 now)
 {
     ++pass_count;
-    demo_player.after_pass();
-    Uint32 playing_for = SDL_GetTicks() - game.state.start_ticks;
+    demo_player.after_pass(now);
+    Uint32 playing_for = now - game.state.start_ticks;
     if (!mid_game_saved && game.state.bulbs_placed >= mid_game_bulbs) {
         save_picture("vantrelle-playing.png");
         mid_game_saved = true;
     }
     if (game.tree_finished() && !finished_seen) {
         finished_seen = true;
-        finished_at = SDL_GetTicks();
+        finished_at = now;
         char time[16];
         format_time(game.state.start_ticks, game.state.end_ticks, time);
         if (log)
             std::fprintf(log, "The tree is finished: %d throws, %d missed, time %s\n",
                          demo_player.throws(), demo_player.misses(), time);
     }
-    if (finished_seen && !quit_asked && SDL_GetTicks() - finished_at > finished_show_ms) {
+    if (finished_seen && !quit_asked && now - finished_at > finished_show_ms) {
         save_picture("vantrelle-finished.png");
         ask_to_quit();
     }

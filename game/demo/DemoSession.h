@@ -26,8 +26,8 @@ public:
     // `controls`, or the keyboard when it is null.
     DemoSession(Game& game, const std::string& pictures_folder, FILE* log, PlayerControls* controls = nullptr);
 
-    void before_pass() override;
-    void after_pass() override;
+    void before_pass(Uint32 now) override;
+    void after_pass(Uint32 now) override;
 
     const DemoPlayer& player() const { return demo_player; }
     bool won() const { return game.tree_finished(); }

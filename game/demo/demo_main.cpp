@@ -52,18 +52,19 @@ int main(int argc, char** argv)
         std::printf("usage: vantrelle-demo [--headless] [--rate PASSES_PER_SECOND] [--pictures FOLDER]\n");
         return 2;
     }
+    Clock clock;
     if (options.headless) {
         // No window and no sound device: SDL's dummy drivers, a 32-bit screen.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Clock::set(1);
+        clock.set(1);
     }
     Game game;
-    if (!game.start_up(options.headless ? 32 : 0))
+    if (!game.start_up(clock, options.headless ? 32 : 0))
         return 1;
     DemoSession session(game, options.pictures_folder, stdout);
-    SteppedPacing stepped(options.passes_per_second);
-    RealTimePacing real_time;
+    SteppedPacing stepped(clock, options.passes_per_second);
+    RealTimePacing real_time(clock);
     Pacing& pacing = options.headless ? static_cast<Pacing&>(stepped) : real_time;
     GameLoop(game, pacing, &session).run_until_done();
     bool won = session.won();

@@ -17,6 +17,7 @@
 namespace {
 
 const int meter_frames = layout::meter_picture.frames;
+const KoView screen_view{0, 0, layout::screen_width, layout::screen_height};
 
 // How the clock moves between passes at a given rate of passes a second.
 struct PassRate {
@@ -36,6 +37,7 @@ protected:
     {
         ASSERT_EQ(chdir(VANTRELLE_DATA_DIR), 0);
         ASSERT_EQ(scene.build(), nullptr) << SDL_GetError();
+        scene.start_timers(clock.now());
     }
 
     // The socket that takes a bulb thrown with the hand at hand_x while the
@@ -44,20 +46,20 @@ protected:
     {
         for (auto& socket : scene.sockets)
             socket->filled = false;
-        Clock::advance(1000);  // the bulb has lain still since its last flight
-        KoBullet* bulb = scene.bulb_magazine->allocate_a_bullet();
+        clock.advance(1000);  // the bulb has lain still since its last flight
+        KoBullet* bulb = scene.bulb_magazine->allocate_a_bullet(clock.now());
         if (!bulb)
             return -2;
         bulb->set_world_position(hand_x + layout::held_bulb_offset.x, layout::hand_place.y + layout::held_bulb_offset.y);
         launch_bulb(*bulb, Uint32(frame));
         for (size_t pass = 0; pass < 100000; ++pass) {
             if (pass > 0)
-                Clock::advance(rate.steps[pass % rate.steps.size()]);
-            bulb->update_everything();
+                clock.advance(rate.steps[pass % rate.steps.size()]);
+            bulb->update(clock.now(), screen_view);
             if (!bulb->active)
                 return -1;
             for (int i = 0; i < layout::socket_count; ++i)
-                if (scene.sockets[i]->check_bulb_insertion(bulb)) {
+                if (scene.sockets[i]->try_to_insert(bulb)) {
                     bulb->active = false;
                     return i;
                 }
@@ -80,6 +82,7 @@ protected:
 
     TestScreen screen;
     Scene scene;
+    Clock clock = Clock::stepped(1000);
 };
 
 TEST_F(Playability, EverySocketTakesABulbAtSomeMeterFrameAtEachPassRate)

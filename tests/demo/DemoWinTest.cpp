@@ -1,13 +1,11 @@
 // The game can be won: the attract mode's player, using only the inputs a
 // player has, fills all seven sockets of the real game with the real files,
 // at the pass rates of slow, paced and fast machines, at both screen depths.
-#include <unistd.h>
-
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include "Clock.h"
 #include "DemoSession.h"
+#include "GameDriver.h"
 #include "GameLoop.h"
 #include "SteppedPacing.h"
 
@@ -18,21 +16,14 @@ struct WinCase {
     int depth;
 };
 
-class DemoWinTest : public ::testing::TestWithParam<WinCase> {
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(0, chdir(VANTRELLE_DATA_DIR));
-        Clock::set(1000);
-    }
-};
+class DemoWinTest : public ::testing::TestWithParam<WinCase> {};
 
 TEST_P(DemoWinTest, FillsAllSevenSocketsAndTheTimeStandsStill)
 {
-    Game game;
-    ASSERT_TRUE(game.start_up(GetParam().depth));
+    GameDriver driver(GetParam().depth);
+    Game& game = driver.game;
     DemoSession session(game, "", nullptr);
-    SteppedPacing pacing(GetParam().passes_per_second);
+    SteppedPacing pacing(driver.clock, GetParam().passes_per_second);
     GameLoop(game, pacing, &session).run_until_done();
 
     EXPECT_TRUE(session.won()) << session.player().throws() << " throws";
@@ -43,9 +34,8 @@ TEST_P(DemoWinTest, FillsAllSevenSocketsAndTheTimeStandsStill)
     EXPECT_EQ(1, Mix_PlayingMusic());
     // The session shows the finished tree for a while before it quits: the
     // time shown stopped at the pass that took the seventh bulb.
-    EXPECT_GT(Clock::ticks() - game.state.end_ticks, DemoSession::finished_show_ms);
+    EXPECT_GT(driver.clock.now() - game.state.end_ticks, DemoSession::finished_show_ms);
     EXPECT_EQ(session.player().throws() - session.player().misses(), 7);
-    game.shut_down();
 }
 
 INSTANTIATE_TEST_SUITE_P(PassRates, DemoWinTest,

@@ -165,8 +165,8 @@ TEST_F(ScalingPresenterOnADisplay, ADesktopGetsTheBigWindowAndTheGameItsCanvas)
         EXPECT_EQ(canvas->h, 240);
         EXPECT_EQ(canvas->format->BitsPerPixel, depth);
         EXPECT_EQ(display.asked, std::vector<std::string>{"960x720"});
-        // What the game and its toolkit take for the video surface.
-        EXPECT_EQ(SDL_GetVideoSurface(), canvas);
+        // SDL's video surface stays SDL's own: the big window.
+        EXPECT_EQ(SDL_GetVideoSurface(), presenter.display());
         expect_presented(presenter, canvas, 3, 0, 0);
     }
 }
@@ -220,7 +220,7 @@ TEST_F(ScalingPresenterOnADisplay, FullscreenCentresThePictureOnBlackAndSwitches
     EXPECT_TRUE(presenter.is_fullscreen());
     EXPECT_EQ(presenter.display()->w, 1920);
     EXPECT_EQ(presenter.display()->h, 1080);
-    EXPECT_EQ(SDL_GetVideoSurface(), canvas);
+    EXPECT_EQ(SDL_GetVideoSurface(), presenter.display());
 
     presenter.request_switch();
     expect_presented(presenter, canvas, 3, 0, 0);

@@ -31,8 +31,8 @@ const int most_passes = 20000;
 
 class BigWindowCheck {
 public:
-    BigWindowCheck(Game& game, PlaySession& session, ScalingPresenter& presenter, Display* x)
-        : game(game), session(session), presenter(presenter), x(x)
+    BigWindowCheck(Game& game, Clock& clock, PlaySession& session, ScalingPresenter& presenter, Display* x)
+        : game(game), clock(clock), session(session), presenter(presenter), x(x)
     {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
@@ -48,12 +48,19 @@ public:
         return holds;
     }
 
+    // One pass of play at the clock's time.
+    void run_pass()
+    {
+        Uint32 now = clock.now();
+        session.before_pass(now);
+        game.run_pass(now);
+    }
+
     // Runs passes until `done` answers true after one, at most most_passes.
     bool run_until(const std::function<bool()>& done)
     {
         for (int pass = 0; pass < most_passes; ++pass) {
-            session.before_pass();
-            game.run_pass();
+            run_pass();
             if (done())
                 return true;
         }
@@ -94,12 +101,11 @@ public:
     // canvas at `scale` on black, after one more pass drawn and shown.
     bool shows_picture(Window drawable, int width, int height, int scale, int left, int top)
     {
-        session.before_pass();
-        game.run_pass();
+        run_pass();
         XImage* image = XGetImage(x, drawable, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
         if (!image)
             return false;
-        const SDL_Surface* canvas = SDL_GetVideoSurface();
+        const SDL_Surface* canvas = game.screen;
         int wrong = 0;
         for (int y = 0; y < height; ++y) {
             for (int across = 0; across < width; ++across) {
@@ -124,6 +130,7 @@ public:
     }
 
     Game& game;
+    Clock& clock;
     PlaySession& session;
     ScalingPresenter& presenter;
     Display* x;
@@ -210,12 +217,13 @@ int main(int argc, char** argv)
     VideoModes modes;
     ScalingPresenter presenter(modes);
     Game game(presenter);
-    if (!game.start_up())
+    Clock clock;
+    if (!game.start_up(clock))
         return 2;
     bool all_held;
     {
         PlaySession session(presenter);
-        BigWindowCheck check(game, session, presenter, x);
+        BigWindowCheck check(game, clock, session, presenter, x);
         run_checks(check);
         all_held = check.all_held;
     }

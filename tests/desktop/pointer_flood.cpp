@@ -60,7 +60,7 @@ public:
     }
     ~PointerFlood() override { SDL_SetEventFilter(previous_filter); }
 
-    void before_pass() override
+    void before_pass(Uint32) override
     {
         ++pass;
         if (pass <= flood_passes)
@@ -74,7 +74,7 @@ public:
         XSync(x, False);
     }
 
-    void after_pass() override
+    void after_pass(Uint32) override
     {
         note_act(right_down, direction_before != +1 && game.state.direction == +1);
         note_act(right_up, direction_before == +1 && game.state.direction == 0);
@@ -190,7 +190,8 @@ int main(int argc, char** argv)
     VideoModes display;
     ScalingPresenter presenter(display);
     Game game(presenter);
-    if (!game.start_up())
+    Clock clock;
+    if (!game.start_up(clock))
         return 2;
     if (keep_pointer_events)
         SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
@@ -198,7 +199,7 @@ int main(int argc, char** argv)
     {
         PlaySession session(presenter);
         PointerFlood flood(game, x, game_window());
-        session.play(game, &flood);
+        session.play(game, clock, &flood);
         in_time = flood.report();
     }
     game.shut_down();

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "AnimationFramePacing.h"
-#include "Clock.h"
 #include "EvenSteps.h"
 #include "GameDriver.h"
 #include "GameLoop.h"
@@ -17,13 +16,15 @@ namespace {
 // presented and the time the pass sees.
 class NotedPacing : public Pacing {
 public:
+    explicit NotedPacing(Clock& clock) : pacing(clock) {}
+
     int passes_due() override { return pacing.passes_due(); }
-    bool begin_pass(int index, int count) override
+    PlannedPass begin_pass(int index, int count) override
     {
-        bool presented = pacing.begin_pass(index, count);
-        presented_count += presented ? 1 : 0;
-        pass_ticks.push_back(SDL_GetTicks());
-        return presented;
+        PlannedPass pass = pacing.begin_pass(index, count);
+        presented_count += pass.presented ? 1 : 0;
+        pass_ticks.push_back(pass.ticks);
+        return pass;
     }
     void end_turn() override { pacing.end_turn(); }
 
@@ -34,8 +35,6 @@ public:
 
 class AnimationFramePacingTest : public ::testing::Test {
 protected:
-    ~AnimationFramePacingTest() override { Clock::follow_wall(); }
-
     // The browser's animation frames at `hertz`: the one that comes now
     // and `seconds` worth after it.
     void run_frames(double hertz, double seconds)
@@ -44,7 +43,7 @@ protected:
         ++frames;
         EvenSteps frame(1000.0 / hertz);
         for (int i = 0; i < int(hertz * seconds + 0.5); ++i) {
-            Clock::advance(frame.next());
+            driver.clock.advance(frame.next());
             loop.turn();
             ++frames;
         }
@@ -57,7 +56,7 @@ protected:
     }
 
     GameDriver driver{32};
-    NotedPacing pacing;
+    NotedPacing pacing{driver.clock};
     GameLoop loop{driver.game, pacing};
     int frames = 0;
 };
@@ -89,7 +88,7 @@ TEST_F(AnimationFramePacingTest, AStallIsLetGoAfterABoundedNumberOfPasses)
 {
     run_frames(60, 0.2);
     int presented_before = pacing.presented_count;
-    Clock::advance(10000);
+    driver.clock.advance(10000);
     pacing.pass_ticks.clear();
     loop.turn();
     EXPECT_EQ(pacing.pass_ticks.size(), size_t(AnimationFramePacing::most_passes_per_picture));

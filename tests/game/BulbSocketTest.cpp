@@ -48,7 +48,7 @@ TEST_P(BulbPlaceTest, TakesOnlyABulbInsideAndSlow)
 {
     const Case& c = GetParam();
     put_bulb(c.x, c.y, c.y_velocity);
-    EXPECT_EQ(socket.check_bulb_insertion(&bulb), c.taken);
+    EXPECT_EQ(socket.try_to_insert(&bulb), c.taken);
     EXPECT_EQ(socket.filled, c.taken);
     EXPECT_EQ(bulb.x, c.x);
     EXPECT_TRUE(socket.is_visible());
@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BulbSocketTest, TakesOneBulbOnly)
 {
     put_bulb(104, 54, 0.5f);
-    EXPECT_TRUE(socket.check_bulb_insertion(&bulb));
-    EXPECT_FALSE(socket.check_bulb_insertion(&bulb));
+    EXPECT_TRUE(socket.try_to_insert(&bulb));
+    EXPECT_FALSE(socket.try_to_insert(&bulb));
     EXPECT_TRUE(socket.filled);
 }
 
@@ -74,10 +74,10 @@ TEST_F(BulbSocketTest, NeverTakesAnUnseenBulbOrGoesIntoAnUnseenSocket)
 {
     put_bulb(104, 54, 0.5f);
     bulb.make_invisible();
-    EXPECT_FALSE(socket.check_bulb_insertion(&bulb));
+    EXPECT_FALSE(socket.try_to_insert(&bulb));
     bulb.make_visible();
     socket.make_invisible();
-    EXPECT_FALSE(socket.check_bulb_insertion(&bulb));
+    EXPECT_FALSE(socket.try_to_insert(&bulb));
     EXPECT_FALSE(socket.filled);
 }
 

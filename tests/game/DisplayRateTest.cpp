@@ -6,14 +6,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include "Clock.h"
 #include "DemoSession.h"
 #include "DisplayRatePacing.h"
+#include "GameDriver.h"
 #include "GameLoop.h"
+#include "PassHooksPair.h"
 #include "StandInFlip.h"
 #include "SteppedPacing.h"
 
@@ -31,18 +30,18 @@ struct TurnLog {
 
 TurnLog run_pacing(Uint32 flip_ms, Uint32 wall_ms)
 {
-    Clock::set(start_ticks);
-    DisplayRatePacing pacing(display_hz);
+    Clock clock = Clock::stepped(start_ticks);
+    DisplayRatePacing pacing(clock, display_hz);
     TurnLog log;
-    while (Clock::wall() - start_ticks < wall_ms) {
+    while (clock.now() - start_ticks < wall_ms) {
         int count = pacing.passes_due();
         log.passes.push_back(count);
         for (int index = 0; index < count; ++index) {
-            bool presented = pacing.begin_pass(index, count);
-            log.game_times.push_back(Clock::ticks());
-            if (presented) {
+            PlannedPass pass = pacing.begin_pass(index, count);
+            log.game_times.push_back(pass.ticks);
+            if (pass.presented) {
                 ++log.pictures;
-                Clock::advance(flip_ms);
+                clock.advance(flip_ms);
             }
         }
         pacing.end_turn();
@@ -86,48 +85,35 @@ TEST(DisplayRatePacingTest, AfterAStallThePassesPerPictureStayBounded)
 // The real game on a display whose flip takes flip_ms.
 class GameOnDisplay {
 public:
-    explicit GameOnDisplay(Uint32 flip_ms) : flip(flip_ms), game(flip)
-    {
-        if (chdir(VANTRELLE_DATA_DIR) != 0)
-            throw std::runtime_error("no data folder");
-        Clock::set(start_ticks);
-        if (!game.start_up(32))
-            throw std::runtime_error("the game did not start");
-    }
-    ~GameOnDisplay() { game.shut_down(); }
+    explicit GameOnDisplay(Uint32 flip_ms) : flip(clock, flip_ms), driver(32, clock, flip) {}
 
-    void press(SDLKey key)
-    {
-        SDL_Event event;
-        SDL_memset(&event, 0, sizeof event);
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.sym = key;
-        SDL_PushEvent(&event);
-    }
-
-    // Turns of the loop for this long on the wall clock.
+    // Turns of the loop for this long on the clock; the stand-in flip
+    // learns each pass's game time after `hooks`, if any.
     void play(Pacing& pacing, PassHooks* hooks, Uint32 wall_ms)
     {
-        GameLoop loop(game, pacing, hooks);
-        Uint32 start = Clock::wall();
-        while (Clock::wall() - start < wall_ms)
+        PassHooksPair watched(hooks ? *hooks : flip, flip);
+        GameLoop loop(game, pacing, hooks ? static_cast<PassHooks*>(&watched) : &flip);
+        Uint32 start = clock.now();
+        while (clock.now() - start < wall_ms)
             loop.turn();
     }
 
+    Clock clock = Clock::stepped(start_ticks);
     StandInFlip flip;
-    Game game;
+    GameDriver driver;
+    Game& game = driver.game;
 };
 
 TEST(DisplayRateGameTest, WithASlowFlipTheHandMovesTwoHundredPixelsASecond)
 {
     GameOnDisplay display(16);
-    DisplayRatePacing pacing(display_hz);
-    const unsigned leftmost = 20;
+    DisplayRatePacing pacing(display.clock, display_hz);
+    const unsigned leftmost = layout::hand_lowest_x;
     display.game.state.hand_x = leftmost;
-    display.press(SDLK_RIGHT);
-    Uint32 start = Clock::wall();
+    display.driver.press_key(SDLK_RIGHT);
+    Uint32 start = display.clock.now();
     display.play(pacing, nullptr, 1200);
-    double seconds = (Clock::wall() - start) / 1000.0;
+    double seconds = (display.clock.now() - start) / 1000.0;
     double speed = (display.game.state.hand_x - leftmost) / seconds;
     double pictures_per_second = display.flip.pictures().size() / seconds;
     std::printf("16 ms flip: the hand moves %.1f pixels a second, %.1f pictures a second\n", speed,
@@ -141,15 +127,15 @@ Uint32 flight_ms(Uint32 flip_ms)
 {
     GameOnDisplay display(flip_ms);
     display.game.scene.power_meter->set_currentFrame(12);
-    display.press(SDLK_SPACE);
-    DisplayRatePacing pacing(display_hz);
-    GameLoop loop(display.game, pacing);
-    Uint32 thrown = Clock::wall();
+    display.driver.press_key(SDLK_SPACE);
+    DisplayRatePacing pacing(display.clock, display_hz);
+    GameLoop loop(display.game, pacing, &display.flip);
+    Uint32 thrown = display.clock.now();
     loop.turn();
-    EXPECT_TRUE(display.game.scene.bulb_magazine->get(0)->active);
-    while (display.game.scene.bulb_magazine->get(0)->active && Clock::wall() - thrown < 10000)
+    EXPECT_TRUE(display.driver.thrown_bulb()->active);
+    while (display.driver.thrown_bulb()->active && display.clock.now() - thrown < 10000)
         loop.turn();
-    return Clock::wall() - thrown;
+    return display.clock.now() - thrown;
 }
 
 TEST(DisplayRateGameTest, WithASlowFlipAThrowsFlightLastsAsLong)
@@ -169,13 +155,13 @@ TEST(DisplayRateGameTest, PresentedPicturesAreThoseOfEveryPassPlay)
     {
         GameOnDisplay display(0);
         DemoSession session(display.game, "", nullptr);
-        SteppedPacing pacing(1000.0 / designed_pass_ms);
+        SteppedPacing pacing(display.clock, 1000.0 / designed_pass_ms);
         display.play(pacing, &session, 8000);
         every_pass = display.flip.pictures();
     }
     GameOnDisplay display(16);
     DemoSession session(display.game, "", nullptr);
-    DisplayRatePacing pacing(display_hz);
+    DisplayRatePacing pacing(display.clock, display_hz);
     display.play(pacing, &session, 8000);
     ASSERT_GT(display.flip.pictures().size(), 400u);
     EXPECT_GE(session.player().throws(), 2);
@@ -191,7 +177,7 @@ TEST(DisplayRateGameTest, TheDemoPlayerWinsWithASlowFlip)
 {
     GameOnDisplay display(16);
     DemoSession session(display.game, "", nullptr);
-    DisplayRatePacing pacing(display_hz);
+    DisplayRatePacing pacing(display.clock, display_hz);
     GameLoop(display.game, pacing, &session).run_until_done();
     EXPECT_TRUE(session.won()) << session.player().throws() << " throws";
     EXPECT_EQ(session.player().throws() - session.player().misses(), layout::socket_count);

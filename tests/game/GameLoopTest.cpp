@@ -31,12 +31,12 @@ TEST(RunUntilDoneTest, EndsWithThePassThatQuits)
     driver.press_key(SDLK_RIGHT);
     driver.push(GameDriver::button_event(SDL_JOYBUTTONDOWN, 7));
     driver.press_key(SDLK_ESCAPE);
-    Uint32 start = Clock::ticks();
-    RealTimePacing pacing;
+    Uint32 start = driver.clock.now();
+    RealTimePacing pacing(driver.clock);
     GameLoop(driver.game, pacing).run_until_done();
     EXPECT_EQ(driver.game.state.done, 1);
     EXPECT_EQ(driver.game.state.hand_x, 158u);
-    EXPECT_EQ(Clock::ticks() - start, 3 * designed_pass_ms);
+    EXPECT_EQ(driver.clock.now() - start, 3 * designed_pass_ms);
 }
 
 } // namespace

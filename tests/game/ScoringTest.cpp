@@ -114,7 +114,7 @@ TEST_P(ScoringTest, TheSeventhBulbFinishesTheTree)
         paint_marker(*piece);
     driver.hold_bulb_in_socket(6);
     driver.run_passes();
-    const Uint32 final_ticks = Clock::ticks();
+    const Uint32 final_ticks = driver.clock.now();
     EXPECT_EQ(game.state.bulbs_placed, 7);
     EXPECT_TRUE(game.tree_finished());
     EXPECT_EQ(game.state.music_started, 1);

@@ -42,7 +42,7 @@ TEST(SnowTest, FlakesFollowTheRandomNumbersInTheirOrder)
     for (int pass = 0; pass < 900; ++pass) {
         RandomReplay::Flake expected{};
         bool starts = replay.snow_step(false, expected);
-        game.run_pass();
+        game.run_pass(driver.clock.now());
         ASSERT_EQ(driver.active_flakes(), started + (starts ? 1 : 0)) << "pass " << pass;
         if (!starts)
             continue;
@@ -87,7 +87,7 @@ TEST(SnowTest, FlakesDriftTowardTheMiddle)
         GameDriver driver(32, chosen);
         const KoBullet& flake = *driver.game.scene.snow_magazine->get(0);
         while (!flake.active)
-            driver.game.run_pass();
+            driver.game.run_pass(driver.clock.now());
         EXPECT_EQ(flake.get_x(), c.column);
         EXPECT_GT(flake.x_velocity * c.sign, 0.0f);
         EXPECT_LE(flake.x_velocity * c.sign, 0.15f);
@@ -110,7 +110,7 @@ TEST(SnowTest, AFullPoolDrawsOnlyTheChance)
     }
     for (int pass = 0; pass < passes; ++pass) {
         replay.snow_step(true);
-        driver.game.run_pass();
+        driver.game.run_pass(driver.clock.now());
     }
     EXPECT_EQ(driver.active_flakes(), 125);
     for (const KoBullet* flake : driver.game.scene.snow_magazine->bullets)

@@ -362,7 +362,7 @@ TEST(ShutdownTest, HaltsTheMusicOnlyIfItWasStarted)
             driver.place_bulb(socket);
         music_halts = 0;
         driver.press_key(SDLK_ESCAPE);
-        RealTimePacing pacing;
+        RealTimePacing pacing(driver.clock);
         GameLoop(driver.game, pacing).run_until_done();
         driver.game.shut_down();
         EXPECT_EQ(music_halts, placed == 7 ? 1 : 0);

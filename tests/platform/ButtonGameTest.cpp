@@ -106,22 +106,19 @@ TEST_F(ButtonGameTest, ButtonsChangedTogetherReachTheGameOnePerPassInBitOrder)
 
 TEST(ButtonWinTest, TheDemoPlayerWinsWithButtonsAlone)
 {
-    ASSERT_EQ(0, chdir(VANTRELLE_DATA_DIR));
-    Clock::set(1000);
-    Game game;
-    ASSERT_TRUE(game.start_up(32));
+    GameDriver driver(32);
+    Game& game = driver.game;
     ButtonControls controls;
     HandheldButtons buttons(controls);
     ButtonPolling polling(buttons);
     DemoSession session(game, "", nullptr, &controls);
     PassHooksPair hooks(session, polling);
-    SteppedPacing pacing(200);
+    SteppedPacing pacing(driver.clock, 200);
     GameLoop(game, pacing, &hooks).run_until_done();
 
     EXPECT_TRUE(session.won()) << session.player().throws() << " throws";
     EXPECT_EQ(game.state.bulbs_placed, 7);
     EXPECT_EQ(session.player().throws() - session.player().misses(), 7);
-    game.shut_down();
 }
 
 } // namespace

@@ -5,15 +5,25 @@
 
 #include <unistd.h>
 
-#include "Clock.h"
 #include "GameFiles.h"
 
 GameDriver::GameDriver(int depth, Uint32 start_ticks, const std::string& folder)
+    : own_clock(Clock::stepped(start_ticks)), owned_game(new Game), clock(own_clock), game(*owned_game)
+{
+    start(depth, folder);
+}
+
+GameDriver::GameDriver(int depth, Clock& clock, Presenter& presenter)
+    : owned_game(new Game(presenter)), clock(clock), game(*owned_game)
+{
+    start(depth, VANTRELLE_DATA_DIR);
+}
+
+void GameDriver::start(int depth, const std::string& folder)
 {
     if (chdir(folder.c_str()) != 0)
         throw std::runtime_error("no data folder " + folder);
-    Clock::set(start_ticks);
-    if (!game.start_up(depth))
+    if (!game.start_up(clock, depth))
         throw std::runtime_error("the game did not start in " + folder);
 }
 
@@ -59,8 +69,8 @@ void GameDriver::push(SDL_Event event)
 void GameDriver::run_passes(int count)
 {
     for (int i = 0; i < count; ++i) {
-        Clock::advance(pass_ms);
-        game.run_pass();
+        clock.advance(pass_ms);
+        game.run_pass(clock.now());
     }
 }
 

@@ -1,14 +1,16 @@
-// The real game run pass by pass in this process, from a data folder, on
-// the test binary's stepped clock: input goes in as SDL events, and the scene
-// can be arranged by hand (a bulb held still inside a socket, say).
+// The real game run pass by pass in this process, from a data folder, on a
+// stepped clock of its own: input goes in as SDL events, and the scene can
+// be arranged by hand (a bulb held still inside a socket, say).
 #ifndef GAME_DRIVER_H
 #define GAME_DRIVER_H
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "BothDepths.h"
+#include "Clock.h"
 #include "Game.h"
 #include "Pacing.h"
 
@@ -16,8 +18,12 @@ class GameDriver {
 public:
     static const Uint32 pass_ms = designed_pass_ms;
 
+    // The game started in `folder` with its clock at start_ticks.
     explicit GameDriver(int depth, Uint32 start_ticks = 1000,
                         const std::string& folder = VANTRELLE_DATA_DIR);
+    // The game started in the data folder on the stepped `clock`, showing
+    // its pictures through `presenter`; both must outlive the driver.
+    GameDriver(int depth, Clock& clock, Presenter& presenter);
     ~GameDriver();
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
@@ -30,7 +36,7 @@ public:
     void press_key(SDLKey key) { push(key_event(SDL_KEYDOWN, key)); }
     void release_key(SDLKey key) { push(key_event(SDL_KEYUP, key)); }
 
-    // Each pass comes pass_ms after the one before.
+    // Each pass comes pass_ms after the one before, on the clock.
     void run_passes(int count = 1);
     // Runs passes until the thrown bulb is free again; answers how many.
     int run_until_bulb_free(int limit = 5000);
@@ -47,7 +53,15 @@ public:
     KoBullet* light_on(int index) const;
     int active_flakes() const;
 
-    Game game;
+private:
+    Clock own_clock;
+    std::unique_ptr<Game> owned_game;
+
+    void start(int depth, const std::string& folder);
+
+public:
+    Clock& clock;
+    Game& game;
 };
 
 // The game started at each screen depth that drawing must work at.

@@ -1,7 +1,5 @@
 #include "StandInFlip.h"
 
-#include "Clock.h"
-
 SDL_Surface* StandInFlip::open(int width, int height, int depth)
 {
     screen = ScreenPresenter::open(width, height, depth);
@@ -11,8 +9,8 @@ SDL_Surface* StandInFlip::open(int width, int height, int depth)
 void StandInFlip::present()
 {
     ScreenPresenter::present();
-    shown[SDL_GetTicks()] = fingerprint(screen);
-    Clock::advance(flip_ms);
+    shown[pass_ticks] = fingerprint(screen);
+    clock.advance(flip_ms);
 }
 
 // FNV-1a over the picture's rows.

@@ -24,9 +24,9 @@ protected:
         for (int i = 0; i < steps; ++i) {
             bool running = sprite.auto_animate_interval != 0;
             Uint32 stamp = sprite.last_animate_ticks;
-            Clock::advance(interval + 1);
-            sprite.auto_animate();
-            EXPECT_EQ(sprite.last_animate_ticks, running ? Clock::ticks() : stamp);
+            test_clock.advance(interval + 1);
+            sprite.auto_animate(test_clock.now());
+            EXPECT_EQ(sprite.last_animate_ticks, running ? test_clock.now() : stamp);
             shown.push_back(sprite.get_currentFrame());
         }
         return shown;
@@ -53,6 +53,7 @@ protected:
 TEST_F(Animation, ACountedAnimationReturnsToTheStillState)
 {
     KoSprite sprite(sheet(4).c_str(), 4);
+    sprite.start_timers(test_clock.now());
     sprite.set_auto_animate(100, 2);
     EXPECT_EQ(sprite.animation_stack_top, 1);
     expect_state(sprite.animation_stack[1], {0, 0, 3, false, 2, 100});
@@ -68,16 +69,18 @@ TEST_F(Animation, ACountedAnimationReturnsToTheStillState)
 TEST_F(Animation, StartingAnAnimationDoesNotResetItsTimer)
 {
     KoSprite sprite(sheet(4).c_str(), 4);
-    Clock::set(1000 + 251);
+    sprite.start_timers(test_clock.now());
+    test_clock.set(1000 + 251);
     sprite.set_auto_animate(250);
     EXPECT_EQ(sprite.last_animate_ticks, 1000u);
-    sprite.auto_animate();
+    sprite.auto_animate(test_clock.now());
     EXPECT_EQ(sprite.get_currentFrame(), 1u);
 }
 
 TEST_F(Animation, AnEndlessAnimationReplacesTheWholeStack)
 {
     KoSprite sprite(sheet(4).c_str(), 4);
+    sprite.start_timers(test_clock.now());
     sprite.set_auto_animate(50, 3);
     sprite.set_auto_animate(60, 1);
     EXPECT_EQ(sprite.animation_stack_top, 2);
@@ -96,6 +99,7 @@ TEST_F(Animation, AnEndlessAnimationReplacesTheWholeStack)
 TEST_F(Animation, AFullStackOverwritesItsTopEntry)
 {
     KoSprite sprite(sheet(6).c_str(), 6);
+    sprite.start_timers(test_clock.now());
     sprite.set_animation_subset(0, 0);
     sprite.set_auto_animate(10, 1);
     sprite.set_animation_subset(1, 2);
@@ -137,6 +141,7 @@ TEST_F(Animation, AFullStackOverwritesItsTopEntry)
 TEST_F(Animation, PushAndPopByHand)
 {
     KoSprite sprite(sheet(4).c_str(), 4);
+    sprite.start_timers(test_clock.now());
     sprite.clear_animation_stack();
     EXPECT_EQ(sprite.animation_stack_top, -1);
     sprite.pop_animation_stack(); // empty: nothing changes
@@ -172,6 +177,7 @@ TEST_F(Animation, AutoDestructPlaysOnceThenHidesAndStops)
     for (const DestructCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
         KoSprite sprite(sheet(6).c_str(), 6);
+        sprite.start_timers(test_clock.now());
         sprite.make_invisible();
         sprite.set_velocities(1.0f, 1.0f);
         sprite.set_auto_move(20);
@@ -212,6 +218,7 @@ TEST_F(Animation, AutoDestructCountsLoopsAndTakesZeroAsOne)
     for (Case c : {Case{0, 1}, Case{1, 1}, Case{3, 5}}) {
         SCOPED_TRACE(c.loops);
         KoSprite sprite(sheet(4).c_str(), 4);
+        sprite.start_timers(test_clock.now());
         sprite.set_auto_destruct(1, 2, 10, c.loops);
         EXPECT_EQ(sprite.loops_left, c.loops == 0 ? 1u : c.loops);
         for (int i = 0; i < c.visible_steps; ++i) {
@@ -227,6 +234,7 @@ TEST_F(Animation, AutoDestructCountsLoopsAndTakesZeroAsOne)
 TEST_F(Animation, ASecondAutoDestructIsIgnored)
 {
     KoSprite sprite(sheet(6).c_str(), 6);
+    sprite.start_timers(test_clock.now());
     sprite.set_auto_destruct(2, 4, 50);
     sprite.make_invisible();
     sprite.set_auto_destruct(0, 1, 10, 3);
@@ -250,6 +258,7 @@ TEST_F(Animation, SubsetIsClampedAndShowsItsFirstFrame)
                    Case{0, 4, 0, 4}, Case{5, 5, 4, 4}}) {
         SCOPED_TRACE(std::to_string(c.first) + ", " + std::to_string(c.last));
         KoSprite sprite(sheet(5).c_str(), 5);
+        sprite.start_timers(test_clock.now());
         sprite.set_animation_subset(c.first, c.last);
         EXPECT_EQ(sprite.first_frame, c.range_first);
         EXPECT_EQ(sprite.last_frame, c.range_last);
@@ -263,6 +272,7 @@ TEST_F(Animation, SubsetIsClampedAndShowsItsFirstFrame)
 TEST_F(Animation, AnimateByHandCyclesThroughEveryFrame)
 {
     KoSprite sprite(sheet(4).c_str(), 4);
+    sprite.start_timers(test_clock.now());
     std::vector<Uint32> shown;
     for (int i = 0; i < 9; ++i) {
         sprite.animate();
@@ -277,6 +287,7 @@ TEST_F(Animation, AnimateByHandCyclesThroughEveryFrame)
 TEST_F(Animation, AFrameBelowTheRangeCountsUpIntoIt)
 {
     KoSprite sprite(sheet(6).c_str(), 6);
+    sprite.start_timers(test_clock.now());
     sprite.set_animation_subset(3, 4);
     sprite.set_currentFrame(0);
     sprite.set_auto_animate(10);

@@ -74,8 +74,8 @@ TEST_P(BadInput, SpritesAreWholeAndSafe)
         sprite.set_auto_animate(10, 3);
         sprite.set_auto_accelerate(10);
         for (int frame = 0; frame < 50; ++frame) {
-            Clock::advance(11);
-            sprite.update_everything();
+            test_clock.advance(11);
+            update_everything(sprite);
         }
         for (int step = 0; step < 2 * int(sprite.frame_count) + 3; ++step)
             sprite.animate();
@@ -84,8 +84,8 @@ TEST_P(BadInput, SpritesAreWholeAndSafe)
         sprite.set_animation_subset(1, 1000);
         sprite.set_auto_destruct(0, 1000, 5);
         for (int frame = 0; frame < 10; ++frame) {
-            Clock::advance(6);
-            sprite.update_everything();
+            test_clock.advance(6);
+            update_everything(sprite);
         }
         sprite.make_visible();
         sprite.set_world_position(3, 3);
@@ -99,6 +99,7 @@ TEST_P(BadInput, SpritesAreWholeAndSafe)
         // Collisions: the boxes are compared as they are; an empty frame
         // has no pixel to meet.
         KoSprite wall(solid.c_str(), 1);
+        wall.start_timers(test_clock.now());
         wall.set_transparent_colour(255, 0, 255);
         for (Sint32 position : {0, 3, -3, 20}) {
             wall.set_world_position(position, position);
@@ -126,17 +127,18 @@ TEST_P(BadInput, SpritesAreWholeAndSafe)
 TEST_P(BadInput, AMagazineOfMissingPicturesIsSafe)
 {
     KoMagazineTemplate<KoBullet> magazine(4, dir.path("missing.bmp").c_str(), 2);
+    magazine.start_timers(test_clock.now());
     magazine.set_transparent_colour(0, 0, 0);
     std::vector<Uint8> before = snapshot(video());
     for (int frame = 0; frame < 20; ++frame) {
-        if (KoBullet* bullet = magazine.allocate_a_bullet()) {
+        if (KoBullet* bullet = magazine.allocate_a_bullet(test_clock.now())) {
             bullet->set_world_position(frame * 10, 100);
             bullet->set_velocities(0.0f, -20.0f);
             bullet->set_auto_move(5);
             bullet->set_auto_animate(5);
         }
-        Clock::advance(7);
-        magazine.update_everything();
+        test_clock.advance(7);
+        update_everything(magazine);
     }
     EXPECT_EQ(snapshot(video()), before);
 }

@@ -27,8 +27,9 @@ TEST_P(Magazines, ConstructionAndLookup)
     };
     for (Case c : {Case{0, 1}, Case{1, 1}, Case{3, 3}, Case{125, 125}}) {
         SCOPED_TRACE(c.asked);
-        Clock::set(7000 + c.asked);
+        test_clock.set(7000 + c.asked);
         Magazine magazine(c.asked, dot.c_str(), 1);
+        magazine.start_timers(test_clock.now());
         EXPECT_EQ(magazine.size(), c.size);
         EXPECT_EQ(magazine.last_fire_ticks, 7000 + c.asked);
         EXPECT_EQ(magazine.auto_fire_interval, 0u);
@@ -47,18 +48,19 @@ TEST_P(Magazines, ConstructionAndLookup)
 TEST_P(Magazines, AllocationTakesTheFirstFreeBullet)
 {
     Magazine magazine(3, dot.c_str(), 1);
-    EXPECT_EQ(magazine.allocate_a_bullet(), magazine.get(0));
-    EXPECT_EQ(magazine.allocate_a_bullet(), magazine.get(1));
-    EXPECT_EQ(magazine.allocate_a_bullet(), magazine.get(2));
-    EXPECT_EQ(magazine.allocate_a_bullet(), nullptr);
+    magazine.start_timers(test_clock.now());
+    EXPECT_EQ(magazine.allocate_a_bullet(test_clock.now()), magazine.get(0));
+    EXPECT_EQ(magazine.allocate_a_bullet(test_clock.now()), magazine.get(1));
+    EXPECT_EQ(magazine.allocate_a_bullet(test_clock.now()), magazine.get(2));
+    EXPECT_EQ(magazine.allocate_a_bullet(test_clock.now()), nullptr);
     for (Uint32 i = 0; i < 3; ++i)
         EXPECT_TRUE(magazine.get(i)->active);
     magazine.get(1)->active = false;
-    EXPECT_EQ(magazine.allocate_a_bullet(), magazine.get(1));
-    EXPECT_EQ(magazine.allocate_a_bullet(), nullptr);
+    EXPECT_EQ(magazine.allocate_a_bullet(test_clock.now()), magazine.get(1));
+    EXPECT_EQ(magazine.allocate_a_bullet(test_clock.now()), nullptr);
     magazine.get(2)->active = false;
     magazine.get(0)->active = false;
-    EXPECT_EQ(magazine.allocate_a_bullet(), magazine.get(0));
+    EXPECT_EQ(magazine.allocate_a_bullet(test_clock.now()), magazine.get(0));
 }
 
 TEST_P(Magazines, AutoFireTimer)
@@ -76,20 +78,21 @@ TEST_P(Magazines, AutoFireTimer)
         {0, 5000, 1, true},
     };
     Magazine magazine(2, dot.c_str(), 1);
+    magazine.start_timers(test_clock.now());
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.interval) + ", " + std::to_string(c.last) + ", " +
                      std::to_string(c.now));
         magazine.auto_fire_interval = c.interval;
         magazine.last_fire_ticks = c.last;
-        Clock::set(c.now);
-        EXPECT_EQ(magazine.time_to_auto_fire(), c.answer);
+        test_clock.set(c.now);
+        EXPECT_EQ(magazine.time_to_auto_fire(test_clock.now()), c.answer);
         EXPECT_EQ(magazine.last_fire_ticks, c.answer && c.interval != 0 ? c.now : c.last);
 
         // Allocation asks the same timer first.
         for (Uint32 i = 0; i < magazine.size(); ++i)
             magazine.get(i)->active = false;
         magazine.last_fire_ticks = c.last;
-        KoBullet* bullet = magazine.allocate_a_bullet();
+        KoBullet* bullet = magazine.allocate_a_bullet(test_clock.now());
         EXPECT_EQ(bullet, c.answer ? magazine.get(0) : nullptr);
         EXPECT_EQ(magazine.get(0)->active, c.answer);
     }
@@ -98,22 +101,24 @@ TEST_P(Magazines, AutoFireTimer)
 TEST_P(Magazines, AFullMagazineStillRestartsTheAutoFireTimer)
 {
     Magazine magazine(1, dot.c_str(), 1);
+    magazine.start_timers(test_clock.now());
     magazine.auto_fire_interval = 50;
-    Clock::set(1051);
-    EXPECT_EQ(magazine.allocate_a_bullet(), magazine.get(0));
+    test_clock.set(1051);
+    EXPECT_EQ(magazine.allocate_a_bullet(test_clock.now()), magazine.get(0));
     EXPECT_EQ(magazine.last_fire_ticks, 1051u);
-    Clock::set(1102);
-    EXPECT_EQ(magazine.allocate_a_bullet(), nullptr);
+    test_clock.set(1102);
+    EXPECT_EQ(magazine.allocate_a_bullet(test_clock.now()), nullptr);
     EXPECT_EQ(magazine.last_fire_ticks, 1102u);
 }
 
 TEST_P(Magazines, AnActiveBulletOnScreenIsUpdatedAndDrawn)
 {
     Magazine magazine(2, dot.c_str(), 1);
-    KoBullet* bullet = magazine.allocate_a_bullet();
+    magazine.start_timers(test_clock.now());
+    KoBullet* bullet = magazine.allocate_a_bullet(test_clock.now());
     ASSERT_NE(bullet, nullptr);
     bullet->set_world_position(0, 0);
-    magazine.update_everything();
+    update_everything(magazine);
     EXPECT_TRUE(bullet->active);
     EXPECT_EQ(at(0, 0), shown(colours::red));
     EXPECT_EQ(at(2, 2), shown(colours::red));
@@ -122,7 +127,7 @@ TEST_P(Magazines, AnActiveBulletOnScreenIsUpdatedAndDrawn)
     // With a view offset, a world position is drawn where it maps to.
     clear();
     bullet->set_world_position(50, 60);
-    magazine.update_everything(20, 30);
+    update_everything(magazine, 20, 30);
     EXPECT_TRUE(bullet->active);
     EXPECT_EQ(at(30, 30), shown(colours::red));
 }
@@ -130,14 +135,15 @@ TEST_P(Magazines, AnActiveBulletOnScreenIsUpdatedAndDrawn)
 TEST_P(Magazines, AFreeBulletIsNeitherUpdatedNorDrawn)
 {
     Magazine magazine(1, dot.c_str(), 1);
+    magazine.start_timers(test_clock.now());
     KoBullet* bullet = magazine.get(0);
     bullet->set_world_position(10, 10);
     bullet->set_velocities(1.0f, 0.0f);
     bullet->set_auto_move(5);
     Uint32 stamp = bullet->last_move_ticks;
     std::vector<Uint8> before = snapshot(video());
-    Clock::advance(100);
-    magazine.update_everything();
+    test_clock.advance(100);
+    update_everything(magazine);
     EXPECT_EQ(bullet->x, 10.0f);
     EXPECT_EQ(bullet->last_move_ticks, stamp);
     EXPECT_EQ(bullet->auto_move_interval, 5u);
@@ -153,15 +159,16 @@ TEST_P(Magazines, ABulletAtTheRightEdgeIsFreedAndNotDrawn)
     for (Case c : {Case{320, 0}, Case{330, 10}, Case{-1, 0}, Case{5, 10}}) {
         SCOPED_TRACE(c.world_x);
         Magazine magazine(1, dot.c_str(), 1);
-        KoBullet* bullet = magazine.allocate_a_bullet();
+        magazine.start_timers(test_clock.now());
+        KoBullet* bullet = magazine.allocate_a_bullet(test_clock.now());
         bullet->set_world_position(c.world_x, 10);
         bullet->set_velocities(-30.0f, 0.0f);
         bullet->set_auto_move(5);
         bullet->set_auto_animate(5);
         bullet->set_auto_accelerate(5);
-        Clock::advance(10);
+        test_clock.advance(10);
         std::vector<Uint8> before = snapshot(video());
-        magazine.update_everything(c.view_x, 0);
+        update_everything(magazine, c.view_x, 0);
         EXPECT_FALSE(bullet->active);
         EXPECT_TRUE(bullet->visible);
         EXPECT_EQ(bullet->x, float(c.world_x)); // not moved back into view
@@ -175,7 +182,8 @@ TEST_P(Magazines, ABulletAtTheRightEdgeIsFreedAndNotDrawn)
 TEST_P(Magazines, AnInvisibleActiveBulletIsFreedAndStopped)
 {
     Magazine magazine(2, two.c_str(), 2);
-    KoBullet* bullet = magazine.allocate_a_bullet();
+    magazine.start_timers(test_clock.now());
+    KoBullet* bullet = magazine.allocate_a_bullet(test_clock.now());
     bullet->set_world_position(40, 40);
     bullet->set_currentFrame(1);
     bullet->set_velocities(1.0f, 1.0f);
@@ -183,8 +191,8 @@ TEST_P(Magazines, AnInvisibleActiveBulletIsFreedAndStopped)
     bullet->set_auto_animate(5);
     bullet->set_auto_accelerate(5);
     bullet->make_invisible();
-    Clock::advance(100);
-    magazine.update_everything();
+    test_clock.advance(100);
+    update_everything(magazine);
     EXPECT_FALSE(bullet->active);
     EXPECT_FALSE(bullet->visible);
     EXPECT_EQ(bullet->auto_move_interval, 0u);
@@ -201,57 +209,60 @@ TEST_P(Magazines, AnInvisibleActiveBulletIsFreedAndStopped)
 TEST_P(Magazines, ABulletLeavesTheScreenAndComesBack)
 {
     Magazine magazine(1, dot.c_str(), 1);
-    KoBullet* bullet = magazine.allocate_a_bullet();
+    magazine.start_timers(test_clock.now());
+    KoBullet* bullet = magazine.allocate_a_bullet(test_clock.now());
     bullet->set_world_position(100, 1);
     bullet->set_velocities(0.0f, -2.0f);
     bullet->set_auto_move(10);
-    Clock::advance(11);
-    magazine.update_everything();
+    test_clock.advance(11);
+    update_everything(magazine);
     EXPECT_TRUE(bullet->active);
     EXPECT_EQ(bullet->y, -1.0f);
     EXPECT_EQ(at(100, 0), shown(colours::red)); // drawn against the top edge
     Uint32 moved_at = bullet->last_move_ticks;
-    Clock::advance(11);
-    magazine.update_everything();
+    test_clock.advance(11);
+    update_everything(magazine);
     EXPECT_FALSE(bullet->active);
     EXPECT_EQ(bullet->y, -1.0f);
 
-    Clock::advance(30);
-    EXPECT_EQ(magazine.allocate_a_bullet(), bullet);
+    test_clock.advance(30);
+    EXPECT_EQ(magazine.allocate_a_bullet(test_clock.now()), bullet);
     EXPECT_EQ(bullet->last_move_ticks, moved_at);
     bullet->set_world_position(10, 10);
     bullet->set_auto_move(20); // 41 ms since the last move: due at once
-    magazine.update_everything();
+    update_everything(magazine);
     EXPECT_EQ(bullet->y, 8.0f);
 }
 
 TEST_P(Magazines, LaterBulletsAreDrawnOverEarlierOnes)
 {
     Magazine magazine(2, two.c_str(), 2);
-    KoBullet* first = magazine.allocate_a_bullet();
-    KoBullet* second = magazine.allocate_a_bullet();
+    magazine.start_timers(test_clock.now());
+    KoBullet* first = magazine.allocate_a_bullet(test_clock.now());
+    KoBullet* second = magazine.allocate_a_bullet(test_clock.now());
     first->set_world_position(5, 5);
     second->set_world_position(5, 5);
     second->set_currentFrame(1);
-    magazine.update_everything();
+    update_everything(magazine);
     EXPECT_EQ(at(5, 5), shown(colours::green));
     second->set_currentFrame(0);
     first->set_currentFrame(1);
-    magazine.update_everything();
+    update_everything(magazine);
     EXPECT_EQ(at(5, 5), shown(colours::red));
 }
 
 TEST_P(Magazines, TransparentColourReachesEveryBullet)
 {
     Magazine magazine(3, two.c_str(), 2);
+    magazine.start_timers(test_clock.now());
     magazine.set_transparent_colour(255, 0, 0);
     for (Uint32 i = 0; i < magazine.size(); ++i) {
         EXPECT_EQ(magazine.get(i)->transparent_colour, SDL_MapRGB(video()->format, 255, 0, 0));
         EXPECT_TRUE(magazine.get(i)->frames[0]->flags & SDL_SRCCOLORKEY);
     }
-    KoBullet* bullet = magazine.allocate_a_bullet();
+    KoBullet* bullet = magazine.allocate_a_bullet(test_clock.now());
     bullet->set_world_position(0, 0);
-    magazine.update_everything();
+    update_everything(magazine);
     EXPECT_EQ(at(0, 0), shown(colours::background));
 }
 

@@ -41,9 +41,13 @@ TEST_P(NoAllocation, UpdatesAfterTheFirstFrameAllocateNothing)
     std::string glyphs = glyph_sheet.save(dir, "glyphs.bmp");
 
     KoSprite walker(four.c_str(), 4);
+    walker.start_timers(test_clock.now());
     KoSprite hidden(four.c_str(), 2, 2);
+    hidden.start_timers(test_clock.now());
     KoSprite destructing(four.c_str(), 4);
+    destructing.start_timers(test_clock.now());
     KoMagazineTemplate<KoBullet> magazine(125, flake.c_str(), 2);
+    magazine.start_timers(test_clock.now());
     KoFont font(glyphs.c_str(), dir.path("none.dat").c_str());
     for (KoSprite* sprite : {&walker, &hidden, &destructing})
         sprite->set_transparent_colour(255, 0, 255);
@@ -93,9 +97,9 @@ TEST_P(NoAllocation, UpdatesAfterTheFirstFrameAllocateNothing)
 
     AllocationCounter::start();
     for (int frame = 0; frame < 5000; ++frame) {
-        Clock::advance(7 + next(10));
+        test_clock.advance(7 + next(10));
         for (int shot = 0; shot < 3; ++shot) {
-            KoBullet* bullet = magazine.allocate_a_bullet();
+            KoBullet* bullet = magazine.allocate_a_bullet(test_clock.now());
             if (!bullet)
                 break;
             ++fired;
@@ -116,12 +120,12 @@ TEST_P(NoAllocation, UpdatesAfterTheFirstFrameAllocateNothing)
             walker.set_world_position(10, 100);
             walker.set_velocities(1.5f, -0.5f);
         }
-        walker.update_everything();
-        hidden.update_everything(5, 5);
-        destructing.update_everything();
+        update_everything(walker);
+        update_everything(hidden, 5, 5);
+        update_everything(destructing);
         for (Uint32 i = 0; i < magazine.size(); ++i)
             was_active[i] = magazine.get(i)->active;
-        magazine.update_everything();
+        update_everything(magazine);
         for (Uint32 i = 0; i < magazine.size(); ++i)
             returned += was_active[i] && !magazine.get(i)->active;
         walker.bb_collision(&destructing);

@@ -41,9 +41,9 @@ TEST(TimerRule, StrictlyGreaterThanTheIntervalAcrossTheWrap)
 {
     for (const TimerCase& c : timer_cases) {
         SCOPED_TRACE(describe(c));
-        Clock::set(c.now);
+        test_clock.set(c.now);
         Uint32 stamp = c.last;
-        EXPECT_EQ(ko_timer_due(c.interval, stamp), c.due);
+        EXPECT_EQ(ko_timer_due(c.interval, stamp, test_clock.now()), c.due);
         EXPECT_EQ(stamp, c.due ? c.now : c.last);
     }
 }
@@ -66,7 +66,7 @@ const TimedOperation timed_operations[] = {
          s.set_auto_move(interval);
          s.last_move_ticks = last;
      },
-     [](KoSprite& s) { s.auto_move(); },
+     [](KoSprite& s) { s.auto_move(test_clock.now()); },
      [](const KoSprite& s) { return s.x == 1.0f && s.y == 2.0f; },
      [](const KoSprite& s) { return s.last_move_ticks; }},
     {"auto_animate",
@@ -74,7 +74,7 @@ const TimedOperation timed_operations[] = {
          s.set_auto_animate(interval);
          s.last_animate_ticks = last;
      },
-     [](KoSprite& s) { s.auto_animate(); },
+     [](KoSprite& s) { s.auto_animate(test_clock.now()); },
      [](const KoSprite& s) { return s.get_currentFrame() == 1; },
      [](const KoSprite& s) { return s.last_animate_ticks; }},
     {"auto_accelerate",
@@ -83,7 +83,7 @@ const TimedOperation timed_operations[] = {
          s.set_auto_accelerate(interval);
          s.last_accelerate_ticks = last;
      },
-     [](KoSprite& s) { s.auto_accelerate(); },
+     [](KoSprite& s) { s.auto_accelerate(test_clock.now()); },
      [](const KoSprite& s) { return s.x_velocity == 0.5f && s.y_velocity == -0.25f; },
      [](const KoSprite& s) { return s.last_accelerate_ticks; }},
 };
@@ -95,8 +95,9 @@ TEST_F(Timers, EveryTimedOperationFollowsTheRule)
         for (const TimerCase& c : timer_cases) {
             SCOPED_TRACE(std::string(operation.name) + ": " + describe(c));
             KoSprite sprite(sheet.c_str(), 4);
+            sprite.start_timers(test_clock.now());
             operation.arm(sprite, c.interval, c.last);
-            Clock::set(c.now);
+            test_clock.set(c.now);
             operation.run(sprite);
             EXPECT_EQ(operation.acted(sprite), c.due);
             EXPECT_EQ(operation.stamp(sprite), c.due ? c.now : c.last);
@@ -111,16 +112,17 @@ TEST_F(Timers, TheNextStepIsTimedFromTheCallThatStepped)
 {
     std::string sheet = Picture(1, 1, colours::red).save(dir, "one.bmp");
     KoSprite sprite(sheet.c_str(), 1);
+    sprite.start_timers(test_clock.now());
     sprite.set_velocities(1.0f, 0.0f);
     sprite.set_auto_move(20);
-    Clock::set(1000 + 500); // long overdue: one step only
-    sprite.auto_move();
+    test_clock.set(1000 + 500); // long overdue: one step only
+    sprite.auto_move(test_clock.now());
     EXPECT_EQ(sprite.x, 1.0f);
-    Clock::set(1520);
-    sprite.auto_move();
+    test_clock.set(1520);
+    sprite.auto_move(test_clock.now());
     EXPECT_EQ(sprite.x, 1.0f);
-    Clock::set(1521);
-    sprite.auto_move();
+    test_clock.set(1521);
+    sprite.auto_move(test_clock.now());
     EXPECT_EQ(sprite.x, 2.0f);
     EXPECT_EQ(sprite.last_move_ticks, 1521u);
 }
@@ -143,13 +145,14 @@ protected:
 TEST_F(Motion, MoveComesBeforeAccelerate)
 {
     KoSprite sprite(dot.c_str(), 1);
+    sprite.start_timers(test_clock.now());
     sprite.set_world_position(0, 100);
     sprite.set_velocities(0.0f, -4.0f);
     sprite.set_accelerations(0.0f, 0.5f);
     sprite.set_auto_move(20);
     sprite.set_auto_accelerate(20);
-    Clock::advance(21);
-    sprite.update_everything();
+    test_clock.advance(21);
+    update_everything(sprite);
     EXPECT_EQ(sprite.y, 96.0f);
     EXPECT_EQ(sprite.get_y_velocity(), -3.5f);
     EXPECT_EQ(sprite.last_move_ticks, 1021u);
@@ -161,6 +164,7 @@ TEST_F(Motion, MoveComesBeforeAccelerate)
 TEST_F(Motion, MoveAndAccelerateByHand)
 {
     KoSprite sprite(dot.c_str(), 1);
+    sprite.start_timers(test_clock.now());
     sprite.set_world_position(-7, 9);
     EXPECT_EQ(sprite.x, -7.0f);
     EXPECT_EQ(sprite.y, 9.0f);
@@ -182,6 +186,7 @@ TEST_F(Motion, MoveAndAccelerateByHand)
 TEST_F(Motion, PositionsAreTruncatedTowardZero)
 {
     KoSprite sprite(dot.c_str(), 1);
+    sprite.start_timers(test_clock.now());
     struct Case {
         float position;
         Sint32 truncated;
@@ -200,6 +205,7 @@ TEST_F(Motion, PositionsAreTruncatedTowardZero)
 TEST_F(Motion, OnScreenJudgesTheTopLeftCornerOnly)
 {
     KoSprite sprite(dot.c_str(), 1);
+    sprite.start_timers(test_clock.now());
     struct Case {
         float x, y;
         bool on;
@@ -222,6 +228,7 @@ TEST_F(Motion, OnScreenJudgesTheTopLeftCornerOnly)
 TEST_F(Motion, OnScreenMapsWithTheViewFirst)
 {
     KoSprite sprite(dot.c_str(), 1);
+    sprite.start_timers(test_clock.now());
     sprite.set_world_position(5, 30);
     EXPECT_FALSE(sprite.is_on_screen(10, 0));
     EXPECT_EQ(sprite.screen_x, -5.0f);
@@ -234,6 +241,7 @@ TEST_F(Motion, OnScreenMapsWithTheViewFirst)
 TEST_F(Motion, AnInvisibleSpriteIsNeverOnScreenButIsStillMapped)
 {
     KoSprite sprite(dot.c_str(), 1);
+    sprite.start_timers(test_clock.now());
     sprite.set_world_position(50, 60);
     sprite.make_invisible();
     EXPECT_FALSE(sprite.is_on_screen(10, 20));
@@ -246,6 +254,7 @@ TEST_F(Motion, AnInvisibleSpriteIsNeverOnScreenButIsStillMapped)
 TEST_F(Motion, MappingSubtractsTheView)
 {
     KoSprite sprite(dot.c_str(), 1);
+    sprite.start_timers(test_clock.now());
     sprite.set_world_position(100, 50);
     sprite.map_world_to_screen(30, -20);
     EXPECT_EQ(sprite.screen_x, 70.0f);
@@ -253,7 +262,7 @@ TEST_F(Motion, MappingSubtractsTheView)
     sprite.map_world_to_screen();
     EXPECT_EQ(sprite.screen_x, 100.0f);
     EXPECT_EQ(sprite.screen_y, 50.0f);
-    sprite.update_everything(40, 10);
+    update_everything(sprite, 40, 10);
     EXPECT_EQ(sprite.screen_x, 60.0f);
     EXPECT_EQ(sprite.screen_y, 40.0f);
     EXPECT_EQ(at(60, 40), shown(colours::red));
@@ -262,6 +271,7 @@ TEST_F(Motion, MappingSubtractsTheView)
 TEST_F(Motion, UpdatingAnInvisibleSpriteStillMovesAnimatesAndAccelerates)
 {
     KoSprite sprite(four.c_str(), 4);
+    sprite.start_timers(test_clock.now());
     sprite.set_world_position(10, 10);
     sprite.set_velocities(2.0f, 0.0f);
     sprite.set_accelerations(1.0f, 0.0f);
@@ -270,8 +280,8 @@ TEST_F(Motion, UpdatingAnInvisibleSpriteStillMovesAnimatesAndAccelerates)
     sprite.set_auto_accelerate(10);
     sprite.make_invisible();
     std::vector<Uint8> before = snapshot(video());
-    Clock::advance(11);
-    sprite.update_everything();
+    test_clock.advance(11);
+    update_everything(sprite);
     EXPECT_EQ(sprite.x, 12.0f);
     EXPECT_EQ(sprite.get_currentFrame(), 1u);
     EXPECT_EQ(sprite.x_velocity, 3.0f);
@@ -282,6 +292,7 @@ TEST_F(Motion, UpdatingAnInvisibleSpriteStillMovesAnimatesAndAccelerates)
 TEST_F(Motion, DrawUsesTheLastMappingNotTheWorldPosition)
 {
     KoSprite sprite(dot.c_str(), 1);
+    sprite.start_timers(test_clock.now());
     sprite.set_world_position(20, 20);
     sprite.map_world_to_screen();
     sprite.set_world_position(7, 9);
@@ -289,7 +300,7 @@ TEST_F(Motion, DrawUsesTheLastMappingNotTheWorldPosition)
     EXPECT_EQ(at(20, 20), shown(colours::red));
     EXPECT_EQ(at(7, 9), shown(colours::background));
     clear();
-    sprite.update_everything();
+    update_everything(sprite);
     EXPECT_EQ(at(7, 9), shown(colours::red));
     EXPECT_EQ(at(20, 20), shown(colours::background));
 }
@@ -297,16 +308,17 @@ TEST_F(Motion, DrawUsesTheLastMappingNotTheWorldPosition)
 TEST_F(Motion, StoppingATimerKeepsPositionAndVelocity)
 {
     KoSprite sprite(dot.c_str(), 1);
+    sprite.start_timers(test_clock.now());
     sprite.set_velocities(1.0f, 1.0f);
     sprite.set_accelerations(1.0f, 1.0f);
     sprite.set_auto_move(5);
     sprite.set_auto_accelerate(5);
-    Clock::advance(6);
-    sprite.update_everything();
+    test_clock.advance(6);
+    update_everything(sprite);
     sprite.set_auto_move(0);
     sprite.set_auto_accelerate(0);
-    Clock::advance(1000);
-    sprite.update_everything();
+    test_clock.advance(1000);
+    update_everything(sprite);
     EXPECT_EQ(sprite.x, 1.0f);
     EXPECT_EQ(sprite.x_velocity, 2.0f);
 }

@@ -15,8 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "BothDepths.h"
-#include "Clock.h"
+#include "KoSprite.h"
 #include "TempFolder.h"
+#include "TestClock.h"
 #include "TestScreen.h"
 
 struct Rgb {
@@ -90,7 +91,15 @@ inline std::vector<Uint8> snapshot(SDL_Surface* surface)
     return copy;
 }
 
-// A 320 x 240 video mode for each test, with the fake clock at 1000 ms and
+// A sprite's, a bullet's or a magazine's whole pass at the test clock's
+// time, drawn on SDL's video surface.
+template <typename Thing>
+void update_everything(Thing& thing, Sint32 view_x = 0, Sint32 view_y = 0)
+{
+    thing.update_everything(test_clock.now(), ko_video_view(view_x, view_y), SDL_GetVideoSurface());
+}
+
+// A 320 x 240 video mode for each test, with the test clock at 1000 ms and
 // the screen filled with the background colour.
 class ScreenTest : public ::testing::Test {
 protected:
@@ -98,7 +107,7 @@ protected:
 
     void SetUp() override
     {
-        Clock::set(1000);
+        test_clock.set(1000);
         screen = std::make_unique<TestScreen>(depth());
         clear();
     }

@@ -108,11 +108,11 @@ int main()
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Clock::set(1000);
+    Clock clock = Clock::stepped(1000);
     Game game;
-    if (!game.start_up(32))
+    if (!game.start_up(clock, 32))
         return 1;
-    game.run_pass();
+    game.run_pass(clock.now());
 
     std::vector<Point> points;
     add_still_points(game, *game.scene.window_frame, points);

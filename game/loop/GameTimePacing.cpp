@@ -1,15 +1,8 @@
 #include "GameTimePacing.h"
 
-#include "Clock.h"
-
-GameTimePacing::~GameTimePacing()
-{
-    Clock::follow_wall();
-}
-
 int GameTimePacing::passes_due()
 {
-    Uint32 now = Clock::wall();
+    Uint32 now = clock.now();
     if (!started) {
         started = true;
         next_pass_ticks = now;
@@ -24,9 +17,9 @@ int GameTimePacing::passes_due()
     return most_passes_per_picture;
 }
 
-bool GameTimePacing::begin_pass(int index, int count)
+PlannedPass GameTimePacing::begin_pass(int index, int count)
 {
-    Clock::show_game_time(next_pass_ticks);
+    PlannedPass pass{next_pass_ticks, index == count - 1};
     next_pass_ticks += designed_pass_ms;
-    return index == count - 1;
+    return pass;
 }

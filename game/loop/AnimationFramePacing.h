@@ -8,6 +8,7 @@
 
 class AnimationFramePacing : public GameTimePacing {
 public:
+    using GameTimePacing::GameTimePacing;
     void end_turn() override {}
 };
 

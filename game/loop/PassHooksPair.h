@@ -10,15 +10,15 @@ class PassHooksPair : public PassHooks {
 public:
     PassHooksPair(PassHooks& first, PassHooks& second) : first(first), second(second) {}
 
-    void before_pass() override
+    void before_pass(Uint32 now) override
     {
-        first.before_pass();
-        second.before_pass();
+        first.before_pass(now);
+        second.before_pass(now);
     }
-    void after_pass() override
+    void after_pass(Uint32 now) override
     {
-        first.after_pass();
-        second.after_pass();
+        first.after_pass(now);
+        second.after_pass(now);
     }
 
 private:

@@ -1,7 +1,5 @@
 #include "RealTimePacing.h"
 
-#include "Clock.h"
-
 Uint32 wait_after_pass(Uint32 pass_start, Uint32 now)
 {
     Uint32 took = now - pass_start;
@@ -10,11 +8,11 @@ Uint32 wait_after_pass(Uint32 pass_start, Uint32 now)
 
 int RealTimePacing::passes_due()
 {
-    pass_start = Clock::wall();
+    pass_start = clock.now();
     return 1;
 }
 
 void RealTimePacing::end_turn()
 {
-    Clock::wait(wait_after_pass(pass_start, Clock::wall()));
+    clock.wait(wait_after_pass(pass_start, clock.now()));
 }

@@ -8,12 +8,12 @@ void GameLoop::turn()
 {
     int count = pacing.passes_due();
     for (int index = 0; index < count; ++index) {
-        bool presented = pacing.begin_pass(index, count);
+        PlannedPass pass = pacing.begin_pass(index, count);
         if (hooks)
-            hooks->before_pass();
-        game.run_pass(presented);
+            hooks->before_pass(pass.ticks);
+        game.run_pass(pass.ticks, pass.presented);
         if (hooks)
-            hooks->after_pass();
+            hooks->after_pass(pass.ticks);
         if (game.state.done)
             break;
     }

@@ -22,12 +22,12 @@ class PlaySession : public PassHooks {
 public:
     explicit PlaySession(ScalingPresenter& presenter);
 
-    // Runs the game until the player quits; `watcher`, if given, takes part
-    // in every pass after the session (tests).
-    void play(Game& game, PassHooks* watcher = nullptr);
+    // Runs the game on `clock` until the player quits; `watcher`, if given,
+    // takes part in every pass after the session (tests).
+    void play(Game& game, Clock& clock, PassHooks* watcher = nullptr);
 
-    void before_pass() override;
-    void after_pass() override {}
+    void before_pass(Uint32 now) override;
+    void after_pass(Uint32) override {}
 
 private:
     KeyboardControls keyboard;

@@ -1,4 +1,5 @@
-// Vantrelle: decorate the tree.
+// Vantrelle: decorate the tree, on a desktop or on the handheld.
+#include "Clock.h"
 #include "Game.h"
 #include "PlaySession.h"
 #include "ScalingPresenter.h"
@@ -7,12 +8,13 @@ int main()
 {
     VideoModes display;
     ScalingPresenter presenter(display);
+    Clock clock;
     Game game(presenter);
-    if (!game.start_up())
+    if (!game.start_up(clock))
         return 1;
     {
         PlaySession session(presenter);
-        session.play(game);
+        session.play(game, clock);
     }
     game.shut_down();
     return 0;

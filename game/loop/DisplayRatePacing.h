@@ -10,7 +10,7 @@
 
 class DisplayRatePacing : public GameTimePacing {
 public:
-    explicit DisplayRatePacing(double refresh_hz);
+    DisplayRatePacing(Clock& clock, double refresh_hz);
 
     int passes_due() override;
     void end_turn() override;
@@ -18,7 +18,7 @@ public:
 private:
     EvenSteps refreshes;
     bool started = false;
-    Uint32 next_picture_ticks = 0;  // wall clock
+    Uint32 next_picture_ticks = 0;  // on the clock
 };
 
 #endif

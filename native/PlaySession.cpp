@@ -17,17 +17,17 @@ PlaySession::PlaySession(ScalingPresenter& presenter) : filter(pads, presenter)
     read_buttons = SDL_NumJoysticks() == 0 && device.is_open();
 }
 
-void PlaySession::before_pass()
+void PlaySession::before_pass(Uint32 now)
 {
     pads.poll();
     if (read_buttons)
-        polling.before_pass();
+        polling.before_pass(now);
 }
 
-void PlaySession::play(Game& game, PassHooks* watcher)
+void PlaySession::play(Game& game, Clock& clock, PassHooks* watcher)
 {
     // 200 passes a second, a picture per refresh of the display.
-    DisplayRatePacing pacing(DisplayRefresh::rate_hz());
+    DisplayRatePacing pacing(clock, DisplayRefresh::rate_hz());
     if (!watcher) {
         GameLoop(game, pacing, this).run_until_done();
         return;

@@ -1,8 +1,7 @@
 #include "DisplayRatePacing.h"
 
-#include "Clock.h"
-
-DisplayRatePacing::DisplayRatePacing(double refresh_hz) : refreshes(1000.0 / refresh_hz)
+DisplayRatePacing::DisplayRatePacing(Clock& clock, double refresh_hz)
+    : GameTimePacing(clock), refreshes(1000.0 / refresh_hz)
 {
 }
 
@@ -10,7 +9,7 @@ int DisplayRatePacing::passes_due()
 {
     if (!started) {
         started = true;
-        next_picture_ticks = Clock::wall();
+        next_picture_ticks = clock.now();
     }
     return GameTimePacing::passes_due();
 }
@@ -19,9 +18,9 @@ int DisplayRatePacing::passes_due()
 // turn took longer: pictures are never owed.
 void DisplayRatePacing::end_turn()
 {
-    Uint32 now = Clock::wall();
+    Uint32 now = clock.now();
     next_picture_ticks += refreshes.next();
     if (Sint32(next_picture_ticks - now) < 0)
         next_picture_ticks = now;
-    Clock::wait(next_picture_ticks - now);
+    clock.wait(next_picture_ticks - now);
 }
