@@ -2,26 +2,34 @@
 
 Control key_control(SDLKey key)
 {
-    switch (key) {
-    case SDLK_LEFT: return Control::left;
-    case SDLK_RIGHT: return Control::right;
-    case SDLK_SPACE: return Control::throw_bulb;
-    case SDLK_ESCAPE:
-    case SDLK_q: return Control::quit;
-    default: return Control::none;
-    }
+    for (const KeyBinding& binding : key_table)
+        if (binding.key == key)
+            return binding.control;
+    return Control::none;
 }
 
-// The handheld's buttons, as joystick 0.
 Control button_control(Uint8 button)
 {
-    switch (button) {
-    case 1: case 2: case 3: case 10: return Control::left;
-    case 5: case 6: case 7: case 11: return Control::right;
-    case 12: case 13: case 14: case 15: return Control::throw_bulb;
-    case 9: return Control::quit;
-    default: return Control::none;
-    }
+    for (const ButtonBinding& binding : button_table)
+        if (binding.button == button)
+            return binding.control;
+    return Control::none;
+}
+
+SDLKey key_for(Control control)
+{
+    for (const KeyBinding& binding : key_table)
+        if (binding.control == control)
+            return binding.key;
+    return SDLK_UNKNOWN;
+}
+
+Uint8 button_for(Control control)
+{
+    for (const ButtonBinding& binding : button_table)
+        if (binding.control == control)
+            return binding.button;
+    return 0;
 }
 
 static void press(Control control, GameState& state)

@@ -1,4 +1,5 @@
-// The player's controls as key presses pushed into SDL's event queue.
+// The player's controls as key presses pushed into SDL's event queue, the
+// first key of the input table for each.
 #ifndef KEYBOARD_CONTROLS_H
 #define KEYBOARD_CONTROLS_H
 
@@ -10,9 +11,6 @@ class KeyboardControls : public PlayerControls {
 public:
     void press(Control control) override;
     void release(Control control) override;
-
-    // The key that stands for a control.
-    static SDLKey key_for(Control control);
 };
 
 #endif

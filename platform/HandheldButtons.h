@@ -18,9 +18,6 @@ public:
     void poll();
 
 private:
-    // An SDL event type: 8 bits in SDL 1.2, wider in the SDLs built on later ones.
-    static void push_button_event(Uint32 type, Uint8 button);
-
     ButtonWordSource& source;
     Uint32 previous_word = 0;   // all buttons up when the joystick is opened
 };

@@ -1,6 +1,7 @@
 // The player's controls as the handheld's buttons: a press sets the bit of
-// the button for that control in the button word, a release clears it, and
-// the word is read by the button layer (HandheldButtons) like the device's.
+// the control's first button of the input table in the button word, a
+// release clears it, and the word is read by the button layer
+// (HandheldButtons) like the device's.
 #ifndef BUTTON_CONTROLS_H
 #define BUTTON_CONTROLS_H
 
@@ -12,9 +13,6 @@ public:
     void press(Control control) override;
     void release(Control control) override;
     bool read(Uint32& word) override;
-
-    // The button that stands for a control.
-    static Uint8 button_for(Control control);
 
 private:
     Uint32 held = 0;

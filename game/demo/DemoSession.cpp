@@ -2,6 +2,7 @@
 
 #include "PngFile.h"
 #include "ReportTime.h"
+#include "SdlEvents.h"
 
 DemoSession::DemoSession(Game& game, const std::string& pictures_folder, FILE* log, PlayerControls* controls)
     : game(game), demo_player(game, controls ? *controls : keyboard, log), pictures_folder(pictures_folder), log(log)
@@ -60,9 +61,6 @@ void DemoSession::save_picture(const char* name)
 
 void DemoSession::ask_to_quit()
 {
-    SDL_Event quit;
-    SDL_memset(&quit, 0, sizeof quit);
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    push_event(quit_event());
     quit_asked = true;
 }

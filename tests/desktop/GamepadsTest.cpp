@@ -186,13 +186,6 @@ TEST_F(GamepadsPolling, TheHandheldsButtonsAreNoPad)
     EXPECT_TRUE(controls.take().empty());
 }
 
-SDL_Event button_event(Uint8 type, Uint8 which, Uint8 button)
-{
-    SDL_Event event = GameDriver::button_event(type, button);
-    event.jbutton.which = which;
-    return event;
-}
-
 // SDL's joystick button events of both kinds of device: the handheld's
 // reach the game, a pad's never do; nothing else is held back.
 TEST_F(GamepadsPolling, APadsOwnButtonEventsNeverReachTheGame)
@@ -203,12 +196,12 @@ TEST_F(GamepadsPolling, APadsOwnButtonEventsNeverReachTheGame)
     DesktopEventFilter filter(pads, presenter);
     for (Uint8 type : {SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP}) {
         for (Uint8 button = 0; button < 19; ++button) {
-            EXPECT_TRUE(filter.lets_through(button_event(type, 0, button))) << int(button);
-            EXPECT_FALSE(filter.lets_through(button_event(type, 1, button))) << int(button);
+            EXPECT_TRUE(filter.lets_through(joystick_button_event(type, button, 0))) << int(button);
+            EXPECT_FALSE(filter.lets_through(joystick_button_event(type, button, 1))) << int(button);
         }
     }
-    for (SDL_Event other : {GameDriver::key_event(SDL_KEYDOWN, SDLK_ESCAPE),
-                            GameDriver::key_event(SDL_KEYUP, SDLK_LEFT), GameDriver::typed_event(SDL_QUIT)})
+    for (SDL_Event other : {key_event(SDL_KEYDOWN, SDLK_ESCAPE),
+                            key_event(SDL_KEYUP, SDLK_LEFT), GameDriver::typed_event(SDL_QUIT)})
         EXPECT_TRUE(filter.lets_through(other));
 }
 
@@ -217,7 +210,7 @@ TEST_F(GamepadsPolling, APadAsJoystickZeroIsAPad)
 {
     pads.add(0, first);
     DesktopEventFilter filter(pads, presenter);
-    EXPECT_FALSE(filter.lets_through(button_event(SDL_JOYBUTTONDOWN, 0, 9)));
+    EXPECT_FALSE(filter.lets_through(joystick_button_event(SDL_JOYBUTTONDOWN, 9, 0)));
 }
 
 // The real game, played with a pad through the keys of the input table.

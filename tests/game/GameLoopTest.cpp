@@ -29,7 +29,7 @@ TEST(RunUntilDoneTest, EndsWithThePassThatQuits)
 {
     GameDriver driver(32);
     driver.press_key(SDLK_RIGHT);
-    driver.push(GameDriver::button_event(SDL_JOYBUTTONDOWN, 7));
+    driver.push(joystick_button_event(SDL_JOYBUTTONDOWN, 7));
     driver.press_key(SDLK_ESCAPE);
     Uint32 start = driver.clock.now();
     RealTimePacing pacing(driver.clock);

@@ -50,28 +50,28 @@ std::vector<Row> event_table()
 {
     std::vector<Row> rows = {
         {"close request", GameDriver::typed_event(SDL_QUIT), 1, Steer::keep, Fire::keep},
-        {"Escape down", GameDriver::key_event(SDL_KEYDOWN, SDLK_ESCAPE), 1, Steer::keep, Fire::keep},
-        {"q down", GameDriver::key_event(SDL_KEYDOWN, SDLK_q), 1, Steer::keep, Fire::keep},
-        {"Space down", GameDriver::key_event(SDL_KEYDOWN, SDLK_SPACE), 0, Steer::keep, Fire::set},
-        {"Right down", GameDriver::key_event(SDL_KEYDOWN, SDLK_RIGHT), 0, Steer::right, Fire::keep},
-        {"Left down", GameDriver::key_event(SDL_KEYDOWN, SDLK_LEFT), 0, Steer::left, Fire::keep},
-        {"Space up", GameDriver::key_event(SDL_KEYUP, SDLK_SPACE), 0, Steer::keep, Fire::clear},
-        {"Right up", GameDriver::key_event(SDL_KEYUP, SDLK_RIGHT), 0, Steer::stop_if_right, Fire::keep},
-        {"Left up", GameDriver::key_event(SDL_KEYUP, SDLK_LEFT), 0, Steer::stop_if_left, Fire::keep},
-        {"Escape up", GameDriver::key_event(SDL_KEYUP, SDLK_ESCAPE), 0, Steer::keep, Fire::keep},
-        {"q up", GameDriver::key_event(SDL_KEYUP, SDLK_q), 0, Steer::keep, Fire::keep},
+        {"Escape down", key_event(SDL_KEYDOWN, SDLK_ESCAPE), 1, Steer::keep, Fire::keep},
+        {"q down", key_event(SDL_KEYDOWN, SDLK_q), 1, Steer::keep, Fire::keep},
+        {"Space down", key_event(SDL_KEYDOWN, SDLK_SPACE), 0, Steer::keep, Fire::set},
+        {"Right down", key_event(SDL_KEYDOWN, SDLK_RIGHT), 0, Steer::right, Fire::keep},
+        {"Left down", key_event(SDL_KEYDOWN, SDLK_LEFT), 0, Steer::left, Fire::keep},
+        {"Space up", key_event(SDL_KEYUP, SDLK_SPACE), 0, Steer::keep, Fire::clear},
+        {"Right up", key_event(SDL_KEYUP, SDLK_RIGHT), 0, Steer::stop_if_right, Fire::keep},
+        {"Left up", key_event(SDL_KEYUP, SDLK_LEFT), 0, Steer::stop_if_left, Fire::keep},
+        {"Escape up", key_event(SDL_KEYUP, SDLK_ESCAPE), 0, Steer::keep, Fire::keep},
+        {"q up", key_event(SDL_KEYUP, SDLK_q), 0, Steer::keep, Fire::keep},
     };
     for (SDLKey other : {SDLK_a, SDLK_UP, SDLK_DOWN, SDLK_RETURN, SDLK_LCTRL, SDLK_KP9}) {
         for (Uint8 type : {SDL_KEYDOWN, SDL_KEYUP}) {
             std::string name = std::string(SDL_GetKeyName(other)) + (type == SDL_KEYDOWN ? " down" : " up");
-            rows.push_back({name, GameDriver::key_event(type, other), 0, Steer::keep, Fire::keep});
+            rows.push_back({name, key_event(type, other), 0, Steer::keep, Fire::keep});
         }
     }
     for (int button = 0; button <= 18; ++button) {
         Row down{"button " + std::to_string(button) + " down",
-                 GameDriver::button_event(SDL_JOYBUTTONDOWN, Uint8(button)), 0, Steer::keep, Fire::keep};
+                 joystick_button_event(SDL_JOYBUTTONDOWN, Uint8(button)), 0, Steer::keep, Fire::keep};
         Row up{"button " + std::to_string(button) + " up",
-               GameDriver::button_event(SDL_JOYBUTTONUP, Uint8(button)), 0, Steer::keep, Fire::keep};
+               joystick_button_event(SDL_JOYBUTTONUP, Uint8(button)), 0, Steer::keep, Fire::keep};
         if (among(button, {1, 2, 3, 10})) {
             down.steer = Steer::left;
             up.steer = Steer::stop_if_left;
@@ -165,10 +165,10 @@ TEST_P(InputTest, TheLatestDirectionWins)
         SDL_Event left_down, right_down, left_up, right_up;
     };
     const Controls sets[] = {
-        {GameDriver::key_event(SDL_KEYDOWN, SDLK_LEFT), GameDriver::key_event(SDL_KEYDOWN, SDLK_RIGHT),
-         GameDriver::key_event(SDL_KEYUP, SDLK_LEFT), GameDriver::key_event(SDL_KEYUP, SDLK_RIGHT)},
-        {GameDriver::button_event(SDL_JOYBUTTONDOWN, 2), GameDriver::button_event(SDL_JOYBUTTONDOWN, 11),
-         GameDriver::button_event(SDL_JOYBUTTONUP, 2), GameDriver::button_event(SDL_JOYBUTTONUP, 11)},
+        {key_event(SDL_KEYDOWN, SDLK_LEFT), key_event(SDL_KEYDOWN, SDLK_RIGHT),
+         key_event(SDL_KEYUP, SDLK_LEFT), key_event(SDL_KEYUP, SDLK_RIGHT)},
+        {joystick_button_event(SDL_JOYBUTTONDOWN, 2), joystick_button_event(SDL_JOYBUTTONDOWN, 11),
+         joystick_button_event(SDL_JOYBUTTONUP, 2), joystick_button_event(SDL_JOYBUTTONUP, 11)},
     };
     for (const Controls& controls : sets) {
         game.state.hand_x = 155;
@@ -192,8 +192,8 @@ TEST_P(InputTest, TheLatestDirectionWins)
 // The pass that takes a quit request still draws the whole screen.
 TEST_P(InputTest, TheQuittingPassIsStillDrawn)
 {
-    const SDL_Event quits[] = {GameDriver::typed_event(SDL_QUIT), GameDriver::key_event(SDL_KEYDOWN, SDLK_q),
-                               GameDriver::button_event(SDL_JOYBUTTONDOWN, 9)};
+    const SDL_Event quits[] = {GameDriver::typed_event(SDL_QUIT), key_event(SDL_KEYDOWN, SDLK_q),
+                               joystick_button_event(SDL_JOYBUTTONDOWN, 9)};
     for (const SDL_Event& quit : quits) {
         TestScreen::fill(game.screen, 255, 0, 255);
         ASSERT_EQ(TestScreen::rgb_at(game.screen, 160, 120), 0xFF00FFu);

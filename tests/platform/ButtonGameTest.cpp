@@ -46,16 +46,18 @@ struct Effect {
     int done;
 };
 
-// What holding each of the 32 buttons does to a standing hand.
+// What holding each of the 32 buttons does to a standing hand: what the
+// input table (checked button by button in InputTest) says of it.
 Effect effect_of_holding(int button)
 {
-    switch (button) {
-    case 1: case 2: case 3: case 10: return {-1, 0, 0};
-    case 5: case 6: case 7: case 11: return {+1, 0, 0};
-    case 12: case 13: case 14: case 15: return {0, 1, 0};
-    case 9: return {0, 0, 1};
-    default: return {0, 0, 0};
+    switch (button < 32 ? button_control(Uint8(button)) : Control::none) {
+    case Control::left: return {-1, 0, 0};
+    case Control::right: return {+1, 0, 0};
+    case Control::throw_bulb: return {0, 1, 0};
+    case Control::quit: return {0, 0, 1};
+    case Control::none: break;
     }
+    return {0, 0, 0};
 }
 
 TEST_F(ButtonGameTest, EveryButtonActsAsTheInputTableSaysAndLettingGoUndoesIt)

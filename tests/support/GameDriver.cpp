@@ -32,26 +32,6 @@ GameDriver::~GameDriver()
     game.shut_down();
 }
 
-SDL_Event GameDriver::key_event(Uint8 type, SDLKey key)
-{
-    SDL_Event event;
-    std::memset(&event, 0, sizeof event);
-    event.key.type = type;
-    event.key.keysym.sym = key;
-    return event;
-}
-
-SDL_Event GameDriver::button_event(Uint8 type, Uint8 button)
-{
-    SDL_Event event;
-    std::memset(&event, 0, sizeof event);
-    event.jbutton.type = type;
-    event.jbutton.button = button;
-    return event;
-}
-
-// An event of a type the game ignores, its bytes those of an Escape press
-// and of a press of the quit button, so that only its type can tell.
 SDL_Event GameDriver::typed_event(Uint8 type)
 {
     SDL_Event event = key_event(SDL_KEYDOWN, SDLK_ESCAPE);
@@ -62,7 +42,7 @@ SDL_Event GameDriver::typed_event(Uint8 type)
 
 void GameDriver::push(SDL_Event event)
 {
-    if (SDL_PushEvent(&event) != 0)
+    if (!push_event(event))
         throw std::runtime_error("the event queue is full");
 }
 

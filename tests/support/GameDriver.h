@@ -13,6 +13,7 @@
 #include "Clock.h"
 #include "Game.h"
 #include "Pacing.h"
+#include "SdlEvents.h"
 
 class GameDriver {
 public:
@@ -28,8 +29,8 @@ public:
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
 
-    static SDL_Event key_event(Uint8 type, SDLKey key);
-    static SDL_Event button_event(Uint8 type, Uint8 button);
+    // An event of a type the game ignores, its bytes those of an Escape
+    // press and of a press of the quit button, so that only its type can tell.
     static SDL_Event typed_event(Uint8 type);
 
     void push(SDL_Event event);
