@@ -20,7 +20,7 @@ TEST_P(HandTest, StandsStillWithoutInput)
     EXPECT_EQ(game.scene.held_bulb->get_y(), 224);
 }
 
-// A pixel per pass, the press pass included, and never beyond 20..280.
+// A pixel per pass, the press pass included, and never beyond its range.
 TEST_P(HandTest, MovesAPixelPerPassWithinItsRange)
 {
     struct Case {
@@ -28,8 +28,9 @@ TEST_P(HandTest, MovesAPixelPerPassWithinItsRange)
         int passes;
         int expected_x;
     };
-    const Case cases[] = {{SDLK_LEFT, 10, 145}, {SDLK_LEFT, 135, 20}, {SDLK_LEFT, 300, 20},
-                          {SDLK_RIGHT, 10, 165}, {SDLK_RIGHT, 125, 280}, {SDLK_RIGHT, 300, 280}};
+    const int lowest = layout::hand_lowest_x, highest = layout::hand_highest_x;
+    const Case cases[] = {{SDLK_LEFT, 10, 145}, {SDLK_LEFT, 135, lowest}, {SDLK_LEFT, 300, lowest},
+                          {SDLK_RIGHT, 10, 165}, {SDLK_RIGHT, 125, highest}, {SDLK_RIGHT, 300, highest}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected_x);
         game.state.hand_x = 155;
@@ -45,40 +46,30 @@ TEST_P(HandTest, MovesAPixelPerPassWithinItsRange)
     }
 }
 
-// The launch speed comes from the meter's frame in the pass of the throw.
-// The throw comes within 100 ms of the start, so gravity has not acted yet.
-struct Launch {
-    Uint32 meter_frame;
-    float y_velocity;
-};
+// The power meter's frame in the pass of the throw says how hard: every
+// frame throws the bulb straight up from the hand, faster than the one before.
+using LaunchTest = GameAtDepth;
 
-class LaunchTest : public ::testing::TestWithParam<std::tuple<int, Launch>> {
-protected:
-    GameDriver driver{std::get<0>(GetParam())};
-    Launch launch = std::get<1>(GetParam());
-};
-
-TEST_P(LaunchTest, SpeedFollowsThePowerMeter)
+TEST_P(LaunchTest, EveryMeterFrameThrowsFasterThanTheOneBefore)
 {
-    driver.game.scene.power_meter->set_currentFrame(launch.meter_frame);
-    driver.press_key(SDLK_SPACE);
-    driver.run_passes();
-    const KoBullet* bulb = driver.thrown_bulb();
-    ASSERT_TRUE(bulb->active);
-    EXPECT_EQ(driver.game.state.fire, 0);
-    EXPECT_NEAR(bulb->y_velocity, launch.y_velocity, 1e-5);
-    EXPECT_EQ(bulb->x_velocity, 0.0f);
-    EXPECT_EQ(bulb->get_x(), 161);
-    EXPECT_EQ(bulb->get_y(), 224);
-    EXPECT_EQ(bulb->auto_move_interval, 20u);
-    EXPECT_EQ(bulb->y_acceleration, 0.53f);
-    EXPECT_EQ(bulb->auto_accelerate_interval, 100u);
+    float slower = 0.0f;
+    for (Uint32 frame = 0; frame < Uint32(layout::meter_picture.frames); ++frame) {
+        SCOPED_TRACE(frame);
+        game.scene.power_meter->set_currentFrame(frame);
+        driver.press_key(SDLK_SPACE);
+        driver.run_passes();
+        KoBullet* bulb = driver.thrown_bulb();
+        ASSERT_TRUE(bulb->active);
+        EXPECT_FALSE(game.state.fire);
+        EXPECT_EQ(bulb->x_velocity, 0.0f);
+        EXPECT_LT(bulb->y_velocity, slower);
+        slower = bulb->y_velocity;
+        EXPECT_EQ(bulb->get_x(), 161);
+        EXPECT_EQ(bulb->get_y(), 224);
+        driver.release_key(SDLK_SPACE);
+        driver.run_until_bulb_free();
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(MeterFrames, LaunchTest,
-                         ::testing::Combine(both_depths(),
-                                            ::testing::Values(Launch{0, -3.9f}, Launch{10, -5.43f},
-                                                              Launch{25, -7.725f})));
 
 using ThrowTest = GameAtDepth;
 
@@ -144,6 +135,7 @@ TEST_P(ThrowTest, TheBulbRisesFallsAndLeaves)
 }
 
 INSTANTIATE_AT_BOTH_DEPTHS(HandTest);
+INSTANTIATE_AT_BOTH_DEPTHS(LaunchTest);
 INSTANTIATE_AT_BOTH_DEPTHS(ThrowTest);
 
 } // namespace

@@ -22,8 +22,10 @@ std::vector<bool> active_flags(const Game& game)
 
 bool twinkles(const KoBullet& flake)
 {
-    return flake.first_frame == 1 && flake.last_frame == 5 && flake.get_currentFrame() >= 1 &&
-           flake.get_currentFrame() <= 5 && flake.auto_animate_interval == 250 && flake.loop_forever;
+    return flake.first_frame == layout::twinkle_first_frame && flake.last_frame == layout::twinkle_last_frame &&
+           flake.get_currentFrame() >= layout::twinkle_first_frame &&
+           flake.get_currentFrame() <= layout::twinkle_last_frame &&
+           flake.auto_animate_interval == layout::twinkle_interval_ms && flake.loop_forever;
 }
 
 bool plain(const KoBullet& flake)
@@ -50,10 +52,10 @@ TEST(SnowTest, FlakesFollowTheRandomNumbersInTheirOrder)
         EXPECT_EQ(flake.x, float(expected.column));
         EXPECT_EQ(flake.y, 0.0f);
         EXPECT_EQ(flake.x_velocity, expected.x_velocity);
-        EXPECT_EQ(flake.y_velocity, 0.6f);
+        EXPECT_EQ(flake.y_velocity, layout::snow_fall);
         EXPECT_EQ(flake.x_acceleration, 0.0f);
         EXPECT_EQ(flake.y_acceleration, 0.0f);
-        EXPECT_EQ(flake.auto_move_interval, 30u);
+        EXPECT_EQ(flake.auto_move_interval, layout::snow_move_ms);
         EXPECT_EQ(flake.auto_accelerate_interval, 0u);
         EXPECT_TRUE(plain(flake));
     }
@@ -81,7 +83,8 @@ TEST(SnowTest, FlakesDriftTowardTheMiddle)
         int column;
         float sign;
     };
-    for (const Case& c : {Case{160, +1.0f}, Case{161, -1.0f}}) {
+    const int middle = layout::snow_drift_right_up_to;
+    for (const Case& c : {Case{middle, +1.0f}, Case{middle + 1, -1.0f}}) {
         SCOPED_TRACE(c.column);
         Uint32 chosen = seed_starting_a_flake_at(c.column);
         GameDriver driver(32, chosen);
@@ -90,7 +93,7 @@ TEST(SnowTest, FlakesDriftTowardTheMiddle)
             driver.game.run_pass(driver.clock.now());
         EXPECT_EQ(flake.get_x(), c.column);
         EXPECT_GT(flake.x_velocity * c.sign, 0.0f);
-        EXPECT_LE(flake.x_velocity * c.sign, 0.15f);
+        EXPECT_LE(flake.x_velocity * c.sign, layout::snow_drift);
     }
 }
 
@@ -106,13 +109,13 @@ TEST(SnowTest, AFullPoolDrawsOnlyTheChance)
     int passes = 0;
     int hits = 0;
     while (hits < 3) {
-        hits += replay.peek(passes++) % 30 == 0 ? 1 : 0;
+        hits += replay.peek(passes++) % layout::snow_chance == 0 ? 1 : 0;
     }
     for (int pass = 0; pass < passes; ++pass) {
         replay.snow_step(true);
         driver.game.run_pass(driver.clock.now());
     }
-    EXPECT_EQ(driver.active_flakes(), 125);
+    EXPECT_EQ(driver.active_flakes(), layout::scene_object(layout::Object::snow).pool_size);
     for (const KoBullet* flake : driver.game.scene.snow_magazine->bullets)
         EXPECT_EQ(flake->get_x(), 5);
     EXPECT_EQ(rand(), replay.peek());

@@ -19,11 +19,12 @@ int RandomReplay::next()
 
 bool RandomReplay::snow_step(bool pool_full, Flake& started)
 {
-    if (next() % 30 != 0 || pool_full)
+    if (next() % layout::snow_chance != 0 || pool_full)
         return false;
     started.column = next() % layout::screen_width;
     float drift = float(next()) * (1.0f / 2147483648.0f);
-    started.x_velocity = started.column <= 160 ? drift * 0.15f : drift * -0.15f;
+    started.x_velocity = started.column <= layout::snow_drift_right_up_to ? drift * layout::snow_drift
+                                                                         : drift * -layout::snow_drift;
     return true;
 }
 

@@ -127,6 +127,27 @@ TEST_F(Timers, TheNextStepIsTimedFromTheCallThatStepped)
     EXPECT_EQ(sprite.last_move_ticks, 1521u);
 }
 
+// The calls without a time are the same calls at SDL's own tick count: a
+// step overdue by SDL's clock is taken, one not due by it is not, and a
+// new sprite's timers count from SDL's clock.
+TEST_F(Timers, TheCallsWithoutATimeReadSdlsClock)
+{
+    const Uint32 hour = 3600000;
+    std::string sheet = Picture(1, 1, colours::red).save(dir, "one.bmp");
+    KoSprite sprite(sheet.c_str(), 1);
+    sprite.set_velocities(1.0f, 0.0f);
+    sprite.set_auto_move(hour);
+    sprite.auto_move();
+    EXPECT_EQ(sprite.x, 0.0f);
+    sprite.last_move_ticks = SDL_GetTicks() - hour - 1;
+    Uint32 before = SDL_GetTicks();
+    sprite.auto_move();
+    EXPECT_EQ(sprite.x, 1.0f);
+    EXPECT_LE(sprite.last_move_ticks - before, SDL_GetTicks() - before);
+    Uint32 stamp = SDL_GetTicks();
+    EXPECT_FALSE(ko_timer_due(hour, stamp));
+}
+
 // ---------------------------------------------------------------------------
 // Motion and screen placement
 // ---------------------------------------------------------------------------
