@@ -69,9 +69,7 @@ TEST_P(Collision, BoxesAndPixelsOfTwoSolidSprites)
     for (const Placement& p : placements) {
         SCOPED_TRACE(describe(p));
         KoSprite a(solid.c_str(), 1);
-        a.start_timers(test_clock.now());
         KoSprite b(solid.c_str(), 1);
-        b.start_timers(test_clock.now());
         keyed(a);
         keyed(b);
         a.x = p.ax;
@@ -98,9 +96,7 @@ TEST_P(Collision, AnInvisibleSpriteNeverCollides)
     for (int which = 0; which < 3; ++which) {
         SCOPED_TRACE(which);
         KoSprite a(solid.c_str(), 1);
-        a.start_timers(test_clock.now());
         KoSprite b(solid.c_str(), 1);
-        b.start_timers(test_clock.now());
         keyed(a);
         keyed(b);
         if (which != 1)
@@ -122,9 +118,7 @@ TEST_P(Collision, AnInvisibleSpriteNeverCollides)
 TEST_P(Collision, DisjointOpaquePixelsMeetOnlyWhenMovedOntoEachOther)
 {
     KoSprite a(dot_a.c_str(), 1);
-    a.start_timers(test_clock.now());
     KoSprite b(dot_b.c_str(), 1);
-    b.start_timers(test_clock.now());
     keyed(a);
     keyed(b);
     // Drawn once first, so the frames have been run-length encoded.
@@ -159,7 +153,6 @@ TEST_P(Collision, AFrameThatIsAllTransparentNeverCollides)
 {
     KoSprite ghost(clear_frame.c_str(), 1);
     KoSprite wall(solid.c_str(), 1);
-    wall.start_timers(test_clock.now());
     keyed(ghost);
     keyed(wall);
     for (Sint32 offset : {0, 3, -3, 9}) {
@@ -179,9 +172,7 @@ TEST_P(Collision, TheFrameShownIsTheOneTested)
     std::string sheet = Picture(20, 10, colours::white).rect(0, 0, 10, 10, colours::magenta)
                             .save(dir, "two.bmp");
     KoSprite sprite(sheet.c_str(), 2);
-    sprite.start_timers(test_clock.now());
     KoSprite wall(solid.c_str(), 1);
-    wall.start_timers(test_clock.now());
     keyed(sprite);
     keyed(wall);
     EXPECT_FALSE(sprite.pp_collision(&wall));
@@ -193,7 +184,6 @@ TEST_P(Collision, TheFrameShownIsTheOneTested)
 TEST_P(Collision, ASpriteMeetsItself)
 {
     KoSprite sprite(solid.c_str(), 1);
-    sprite.start_timers(test_clock.now());
     keyed(sprite);
     EXPECT_TRUE(sprite.bb_collision(&sprite));
     EXPECT_EQ(sprite.pp_collision(&sprite), four_bytes());
@@ -203,9 +193,7 @@ TEST_P(Collision, ASpriteMeetsItself)
 TEST_P(Collision, GetPixel32)
 {
     KoSprite dot(dot_a.c_str(), 1);
-    dot.start_timers(test_clock.now());
     KoSprite never_keyed(solid.c_str(), 1);
-    never_keyed.start_timers(test_clock.now());
     keyed(dot);
     const Uint32 white = SDL_MapRGB(video()->format, 255, 255, 255);
     if (four_bytes()) {

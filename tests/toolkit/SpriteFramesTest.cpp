@@ -15,10 +15,10 @@ const Rgb frame_colours[] = {colours::red,    colours::green, colours::blue,
 
 TEST_P(SpriteFrames, ConstructionDefaults)
 {
-    test_clock.set(4242);
     std::string sheet = Picture(40, 10, colours::red).save(dir, "sheet.bmp");
+    Uint32 before = SDL_GetTicks();
     KoSprite sprite(sheet.c_str(), 4);
-    sprite.start_timers(test_clock.now());
+    Uint32 after = SDL_GetTicks();
     EXPECT_TRUE(sprite.visible);
     EXPECT_EQ(sprite.width, 10);
     EXPECT_EQ(sprite.height, 10);
@@ -27,6 +27,11 @@ TEST_P(SpriteFrames, ConstructionDefaults)
     EXPECT_EQ(sprite.last_frame, 3u);
     EXPECT_EQ(sprite.current_frame, 0u);
     EXPECT_EQ(sprite.current_surface, sprite.frames[0]);
+    // The timers count from SDL's clock at construction, all three alike.
+    EXPECT_LE(sprite.last_move_ticks - before, after - before);
+    EXPECT_EQ(sprite.last_animate_ticks, sprite.last_move_ticks);
+    EXPECT_EQ(sprite.last_accelerate_ticks, sprite.last_move_ticks);
+    sprite.start_timers(4242);
     for (Uint32 stamp : {sprite.last_move_ticks, sprite.last_animate_ticks,
                          sprite.last_accelerate_ticks})
         EXPECT_EQ(stamp, 4242u);
@@ -57,7 +62,6 @@ TEST_P(SpriteFrames, OneRowCutsEqualFramesAndDropsTheRest)
     std::string sheet = picture.save(dir, "row.bmp");
 
     KoSprite sprite(sheet.c_str(), 3);
-    sprite.start_timers(test_clock.now());
     ASSERT_EQ(sprite.width, 33);
     ASSERT_EQ(sprite.height, 5);
     ASSERT_EQ(sprite.frame_count, 3u);
@@ -82,7 +86,6 @@ TEST_P(SpriteFrames, GridFramesAreNumberedAlongRows)
     std::string sheet = picture.save(dir, "grid.bmp");
 
     KoSprite sprite(sheet.c_str(), 3, 2);
-    sprite.start_timers(test_clock.now());
     ASSERT_EQ(sprite.width, 20);
     ASSERT_EQ(sprite.height, 20);
     ASSERT_EQ(sprite.frame_count, 6u);
@@ -103,7 +106,6 @@ TEST_P(SpriteFrames, SetCurrentFrameClampsToTheLastFrame)
 {
     std::string sheet = Picture(6, 2, colours::red).save(dir, "six.bmp");
     KoSprite sprite(sheet.c_str(), 6);
-    sprite.start_timers(test_clock.now());
     struct Case {
         Uint32 asked, shown;
     };
@@ -126,7 +128,6 @@ TEST_P(SpriteFrames, MarginsAreATenthOfTheFrameTruncated)
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         std::string sheet = Picture(c.width, c.height, colours::red).save(dir, "margin.bmp");
         KoSprite sprite(sheet.c_str(), 1);
-        sprite.start_timers(test_clock.now());
         EXPECT_EQ(sprite.get_width(), c.width);
         EXPECT_EQ(sprite.get_height(), c.height);
         EXPECT_EQ(sprite.width_margin, c.width_margin);
@@ -139,7 +140,6 @@ TEST_P(SpriteFrames, DrawingPositionIsTruncatedAndNeverNegative)
 {
     std::string sheet = Picture(3, 3, colours::red).save(dir, "dot.bmp");
     KoSprite sprite(sheet.c_str(), 1);
-    sprite.start_timers(test_clock.now());
     struct Case {
         float screen_x;
         int left;
@@ -166,7 +166,6 @@ TEST_P(SpriteFrames, ASpriteReachingPastTheEdgeIsClipped)
 {
     std::string sheet = Picture(3, 3, colours::red).save(dir, "dot.bmp");
     KoSprite sprite(sheet.c_str(), 1);
-    sprite.start_timers(test_clock.now());
     sprite.screen_x = 318.0f;
     sprite.screen_y = 238.0f;
     sprite.draw();
@@ -183,7 +182,6 @@ TEST_P(SpriteFrames, DrawOntoAnotherSurface)
 {
     std::string sheet = Picture(3, 3, colours::red).save(dir, "dot.bmp");
     KoSprite sprite(sheet.c_str(), 1);
-    sprite.start_timers(test_clock.now());
     SDL_Surface* target = SDL_DisplayFormat(video());
     ASSERT_NE(target, nullptr);
     TestScreen::fill(target, 0, 0, 0);
@@ -200,7 +198,6 @@ TEST_P(SpriteFrames, AnInvisibleSpriteDrawsNothing)
 {
     std::string sheet = Picture(3, 3, colours::red).save(dir, "dot.bmp");
     KoSprite sprite(sheet.c_str(), 1);
-    sprite.start_timers(test_clock.now());
     sprite.make_invisible();
     std::vector<Uint8> before = snapshot(video());
     for (float position : {0.0f, 10.0f, -5.0f, 319.0f}) {
@@ -215,7 +212,6 @@ TEST_P(SpriteFrames, VisibilityOperations)
 {
     std::string sheet = Picture(3, 3, colours::red).save(dir, "dot.bmp");
     KoSprite sprite(sheet.c_str(), 1);
-    sprite.start_timers(test_clock.now());
     EXPECT_TRUE(sprite.is_visible());
     EXPECT_FALSE(sprite.toggle_visibility());
     EXPECT_FALSE(sprite.is_visible());
@@ -257,7 +253,6 @@ TEST_P(SpriteFrames, ColourKeyTakesTheLowBitsAndIsExact)
                      std::to_string(c.blue));
         const Uint32 key = SDL_MapRGB(video()->format, c.key.r, c.key.g, c.key.b);
         KoSprite sprite(sheet.c_str(), 1);
-        sprite.start_timers(test_clock.now());
         sprite.set_transparent_colour(c.red, c.green, c.blue);
         EXPECT_EQ(sprite.transparent_colour, key);
         EXPECT_TRUE(sprite.sheet->flags & SDL_SRCCOLORKEY);
@@ -279,7 +274,6 @@ TEST_P(SpriteFrames, AnUnkeyedSpriteIsOpaque)
 {
     std::string sheet = Picture(2, 1, colours::black).save(dir, "black.bmp");
     KoSprite sprite(sheet.c_str(), 1);
-    sprite.start_timers(test_clock.now());
     sprite.draw();
     EXPECT_EQ(at(0, 0), 0u);
     EXPECT_EQ(at(1, 0), 0u);
@@ -291,7 +285,6 @@ TEST_P(SpriteFrames, EveryFrameIsKeyed)
     picture.rect(0, 0, 4, 1, colours::magenta);
     std::string sheet = picture.save(dir, "keyed.bmp");
     KoSprite sprite(sheet.c_str(), 4);
-    sprite.start_timers(test_clock.now());
     sprite.set_transparent_colour(255, 0, 255);
     for (Uint32 frame = 0; frame < 4; ++frame) {
         SCOPED_TRACE(frame);
@@ -315,10 +308,8 @@ TEST_P(SpriteFrames, NoSurfaceBlends)
     std::string sheet = picture.save(dir, "opaque.bmp");
     KoFont font(sheet.c_str(), dir.path("no-widths.dat").c_str());
     KoSprite keyed(sheet.c_str(), 2, 2);
-    keyed.start_timers(test_clock.now());
     keyed.set_transparent_colour(255, 0, 255);
     KoSprite unkeyed(sheet.c_str(), 4);
-    unkeyed.start_timers(test_clock.now());
     SDL_Surface* loaded = ko_load_picture(sheet.c_str());
     ASSERT_NE(loaded, nullptr);
     ASSERT_NE(font.glyphs, nullptr);
