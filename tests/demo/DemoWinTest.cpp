@@ -27,7 +27,7 @@ TEST_P(DemoWinTest, FillsAllSevenSocketsAndTheTimeStandsStill)
     GameLoop(game, pacing, &session).run_until_done();
 
     EXPECT_TRUE(session.won()) << session.player().throws() << " throws";
-    EXPECT_EQ(7, game.state.bulbs_placed);
+    EXPECT_EQ(layout::socket_count, game.state.bulbs_placed);
     for (const auto& socket : game.scene.sockets)
         EXPECT_TRUE(socket->filled);
     EXPECT_EQ(1, game.state.music_started);
@@ -35,7 +35,7 @@ TEST_P(DemoWinTest, FillsAllSevenSocketsAndTheTimeStandsStill)
     // The session shows the finished tree for a while before it quits: the
     // time shown stopped at the pass that took the seventh bulb.
     EXPECT_GT(driver.clock.now() - game.state.end_ticks, DemoSession::finished_show_ms);
-    EXPECT_EQ(session.player().throws() - session.player().misses(), 7);
+    EXPECT_EQ(session.player().throws() - session.player().misses(), layout::socket_count);
 }
 
 INSTANTIATE_TEST_SUITE_P(PassRates, DemoWinTest,

@@ -19,7 +19,7 @@ TEST_P(AllocationTest, ABusyPassAllocatesNothing)
     int thrown = 0;
     AllocationCounter::start();
     for (int pass = 1; pass <= 3000; ++pass) {
-        if (pass % 400 == 0 && placed < 7) {
+        if (pass % 400 == 0 && placed < layout::socket_count) {
             driver.place_bulb(placed++);
             continue;
         }

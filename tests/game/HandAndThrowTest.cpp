@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BulbThrow.h"
 #include "GameDriver.h"
 
 namespace {
@@ -100,7 +101,7 @@ TEST_P(ThrowTest, ARequestMadeInFlightWaitsForTheBulb)
     driver.run_passes();
     EXPECT_TRUE(driver.thrown_bulb()->active);
     EXPECT_EQ(game.state.fire, 0);
-    EXPECT_NEAR(driver.thrown_bulb()->y_velocity, -7.725f, 1e-5);
+    EXPECT_EQ(driver.thrown_bulb()->y_velocity, launch_speed(25));
 }
 
 TEST_P(ThrowTest, APressAndReleaseInFlightThrowsNothing)

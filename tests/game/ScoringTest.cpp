@@ -57,7 +57,7 @@ TEST(LightPhaseTest, EachLightStartsOnTheFrameItsNumberGives)
     const Uint32 seed = 4321;
     RandomReplay replay(seed);
     GameDriver driver(32, seed);
-    for (int socket = 0; socket < 7; ++socket) {
+    for (int socket = 0; socket < layout::socket_count; ++socket) {
         replay.snow_step(false);
         unsigned frame = replay.light_frame();
         driver.place_bulb(socket);
@@ -132,7 +132,7 @@ TEST_P(ScoringTest, TheSeventhBulbFinishesTheTree)
     EXPECT_EQ(game.state.end_ticks, final_ticks);
     EXPECT_EQ(game.state.music_started, 1);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
-    for (int socket = 0; socket < 7; ++socket)
+    for (int socket = 0; socket < layout::socket_count; ++socket)
         EXPECT_NE(driver.light_on(socket), nullptr) << socket;
 }
 
@@ -140,7 +140,7 @@ TEST_P(ScoringTest, TheSeventhBulbFinishesTheTree)
 // the hand still follows the controls, unseen.
 TEST_P(ScoringTest, NothingIsThrownAfterTheTreeIsFinished)
 {
-    for (int socket = 0; socket < 7; ++socket)
+    for (int socket = 0; socket < layout::socket_count; ++socket)
         driver.place_bulb(socket);
     driver.press_key(SDLK_SPACE);
     driver.press_key(SDLK_LEFT);

@@ -119,8 +119,8 @@ TEST(ButtonWinTest, TheDemoPlayerWinsWithButtonsAlone)
     GameLoop(game, pacing, &hooks).run_until_done();
 
     EXPECT_TRUE(session.won()) << session.player().throws() << " throws";
-    EXPECT_EQ(game.state.bulbs_placed, 7);
-    EXPECT_EQ(session.player().throws() - session.player().misses(), 7);
+    EXPECT_EQ(game.state.bulbs_placed, layout::socket_count);
+    EXPECT_EQ(session.player().throws() - session.player().misses(), layout::socket_count);
 }
 
 } // namespace
