@@ -13,6 +13,7 @@ struct Glass {
     Colour edge, body, core;
     float core_size;  // 0 for unlit glass
     float glint_x;    // where the highlight sits, 0 left .. 1 right
+    float detail = 1.0f;  // pixels per pixel of the game's own bulbs: the glint and the rings grow with it
 };
 
 // A bulb in the box (x0, y0, w, h): a round glass above a screw base.
@@ -30,18 +31,20 @@ void paint_bulb_shape(Canvas& canvas, float x0, float y0, float w, float h, cons
         c = glass.body.mixed_with(glass.edge, std::min(1.0f, d * d));
         if (glass.core_size > 0.0f)
             c = c.mixed_with(glass.core, std::max(0.0f, 1.0f - d / glass.core_size));
-        float gx = (x - (x0 + w * glass.glint_x)) / 1.6f, gy = (y - (y0 + glass_height * 0.28f)) / 2.2f;
+        float gx = (x - (x0 + w * glass.glint_x)) / (1.6f * glass.detail);
+        float gy = (y - (y0 + glass_height * 0.28f)) / (2.2f * glass.detail);
         c = c.mixed_with(Colour::bytes(250, 250, 244), std::max(0.0f, 0.9f - (gx * gx + gy * gy)));
         return std::max(0.0f, std::min(1.0f, (1.0f - d) * std::min(rx, ry) + 0.5f));
     });
     // The screw base: brass rings and a dark contact at the bottom.
     const float base_top = y0 + h - base_height, base_half = w * 0.27f;
+    const int ring_rows = std::max(1, int(std::lround(glass.detail)));
     for (int row = 0; row < int(base_height); ++row) {
         float y = base_top + float(row);
-        bool last = row == int(base_height) - 1;
+        bool last = row >= int(base_height) - ring_rows;
         float half = last ? base_half * 0.55f : base_half;
         Colour ring = last ? Colour::bytes(50, 40, 30)
-                           : (row % 2 ? Colour::bytes(150, 120, 60) : Colour::bytes(220, 190, 110));
+                           : (row / ring_rows % 2 ? Colour::bytes(150, 120, 60) : Colour::bytes(220, 190, 110));
         canvas.paint_box(int(cx - half) - 1, int(y), int(cx + half), int(y), [&](float x, float, Colour& c) {
             float across = (x - cx) / half;
             c = ring.mixed_with(Colour::bytes(70, 50, 30), std::max(0.0f, across) * 0.6f);
@@ -150,13 +153,15 @@ Canvas paint_hand()
     return hand;
 }
 
-Canvas paint_icon()
+Canvas paint_icon(int size)
 {
-    const int size = 48;
+    // Drawn on a grid of 48, the size desktops show most.
+    const float unit = float(size) / 48.0f;
     Canvas icon(size, size);
     icon.fill_rect(0, 0, size, size, Colour::bytes(16, 20, 48));
-    icon.glow(24.0f, 19.0f, 24.0f, Colour::bytes(255, 214, 110), 0.6f);
-    Glass lit{Colour::bytes(250, 190, 50), Colour::bytes(255, 150, 20), Colour::bytes(255, 252, 220), 0.8f, 0.3f};
-    paint_bulb_shape(icon, 12.0f, 4.0f, 24.0f, 40.0f, lit);
+    icon.glow(24.0f * unit, 19.0f * unit, 24.0f * unit, Colour::bytes(255, 214, 110), 0.6f);
+    Glass lit{Colour::bytes(250, 190, 50), Colour::bytes(255, 150, 20), Colour::bytes(255, 252, 220), 0.8f, 0.3f,
+              unit};
+    paint_bulb_shape(icon, 12.0f * unit, 4.0f * unit, 24.0f * unit, 40.0f * unit, lit);
     return icon;
 }

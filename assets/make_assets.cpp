@@ -1,10 +1,14 @@
 // Makes every file the game reads (pictures, font, sounds and music) into
-// one folder: make-assets <output folder> <TrueType font file>.
+// one folder, with the desktop's icons beside them:
+//   make-assets <output folder> <TrueType font file> [<icon size> <icon file>]...
 // On any failure it prints one line on standard error and exits with 1.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "BulbPictures.h"
 #include "CityPicture.h"
@@ -56,12 +60,18 @@ void save_picture(const OutputFolder& out, const char* name, const Canvas& canva
     SDL_FreeSurface(surface);
 }
 
-// The desktop icon, a PNG beside the game's files; the game never reads it.
-void save_icon(const OutputFolder& out)
+// A desktop icon of the given size, a PNG beside the game's files; the
+// game never reads it.
+struct IconFile {
+    int size;
+    const char* name;
+};
+
+void save_icon(const OutputFolder& out, const IconFile& file)
 {
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(paint_icon().to_surface(nullptr, Colour{}),
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(paint_icon(file.size).to_surface(nullptr, Colour{}),
                                                               SDL_FreeSurface);
-    out.save_with("vantrelle.png", [&](const std::string& path) {
+    out.save_with(file.name, [&](const std::string& path) {
         std::string error;
         if (PngFile::save(icon.get(), path, &error))
             return std::string();
@@ -69,7 +79,7 @@ void save_icon(const OutputFolder& out)
     });
 }
 
-void make_everything(const OutputFolder& out, const char* font_path)
+void make_everything(const OutputFolder& out, const char* font_path, const std::vector<IconFile>& icons)
 {
     // The font first: without it nothing is worth making.
     FontSheet font = FontSheet::render(font_path);
@@ -80,21 +90,34 @@ void make_everything(const OutputFolder& out, const char* font_path)
                      file.matte);
     out.save_bytes(layout::throw_sound_file, make_floop().wav_bytes());
     out.save_bytes(layout::insert_sound_file, make_bloop().wav_bytes());
-    save_icon(out);
+    for (const IconFile& icon : icons)
+        save_icon(out, icon);
     StereoSound music = make_jingle_bells();
     out.save_with(layout::music_file, [&](const std::string& path) { return write_ogg(music, path, 0.2f); });
+}
+
+// The icons asked for after the folder and the font, in pairs of a size
+// and a file name; false if the pairs are not whole or a size is not one.
+bool read_icon_files(int argc, char** argv, std::vector<IconFile>& icons)
+{
+    if (argc < 3 || argc % 2 == 0)
+        return false;
+    for (int i = 3; i < argc; i += 2)
+        icons.push_back({std::atoi(argv[i]), argv[i + 1]});
+    return std::all_of(icons.begin(), icons.end(), [](const IconFile& icon) { return icon.size > 0; });
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make-assets <output folder> <TrueType font file>\n");
+    std::vector<IconFile> icons;
+    if (!read_icon_files(argc, argv, icons)) {
+        std::fprintf(stderr, "usage: make-assets <output folder> <TrueType font file> [<icon size> <icon file>]...\n");
         return 1;
     }
     try {
-        make_everything(OutputFolder(argv[1]), argv[2]);
+        make_everything(OutputFolder(argv[1]), argv[2], icons);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "make-assets: %s\n", failure.what());
         return 1;

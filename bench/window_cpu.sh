@@ -4,10 +4,12 @@
 # after a second to settle, and its passes and pictures a second, counted by
 # the pass counter preloaded into it. The X server's own work is not counted.
 #   bench/window_cpu.sh BUILD [SECONDS]
-#     on classic SDL, on screens that give it a 1x window (320x240, where
-#     the game draws on SDL's surface itself; 640x480, where the picture
-#     goes through the presenter's canvas), a 3x one (1920x1080) and a 6x
-#     one (3840x2160); SECONDS default to 10
+#     on classic SDL and on sdl12-compat (the same game, loaded with the
+#     compat library, scripts/ci-sdl12-compat --library), on screens that
+#     give it a 1x window (320x240, where the game draws on SDL's surface
+#     itself; 640x480, where the picture goes through the presenter's
+#     canvas), a 3x one (1920x1080) and a 6x one (3840x2160); SECONDS
+#     default to 10
 #   bench/window_cpu.sh --in-window BUILD SCREEN SECONDS LABEL [VARIABLE=VALUE...]
 #     one figure on a WIDTHxHEIGHTxDEPTH screen, printed after LABEL, with
 #     the variables set for the game (LD_LIBRARY_PATH to load another SDL)
@@ -81,8 +83,13 @@ case ${1:-} in
   --in-window) shift; in_window "$@" ;;
   *)
     build=${1:?usage: $0 BUILD [SECONDS]}
-    for screen in 320x240x24 640x480x24 1920x1080x24 3840x2160x24; do
-      in_window "$build" "$screen" "${2:-10}" "${screen%x*} screen"
+    compat=$("$scripts/ci-sdl12-compat" --library)
+    for sdl in "classic SDL" "sdl12-compat"; do
+      library=()
+      [ "$sdl" = "sdl12-compat" ] && library=(LD_LIBRARY_PATH="$compat")
+      for screen in 320x240x24:1x 640x480x24:1x 1920x1080x24:3x 3840x2160x24:6x; do
+        in_window "$build" "${screen%:*}" "${2:-10}" "$sdl, ${screen##*:} window, ${screen%x*:*} screen" "${library[@]}"
+      done
     done
     ;;
 esac

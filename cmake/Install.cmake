@@ -4,9 +4,12 @@
 #   <dir>/games/vantrelle                   a launcher, the command players run
 #   <dir>/lib/games/vantrelle/              the game and the attract-mode demo
 #   <dir>/share/games/vantrelle/            the game's 15 files
-#   <dir>/share/applications/vantrelle.desktop, its icon under
-#   <dir>/share/icons/hicolor/48x48/apps/, the manual page vantrelle(6) under
-#   <dir>/share/man/man6/, copyright and changelog under <dir>/share/doc/vantrelle/
+#   <dir>/share/applications/org.vantrelle.Vantrelle.desktop, its icon
+#   vantrelle.png under <dir>/share/icons/hicolor/<size>x<size>/apps/ in every
+#   size the build makes, what software centres show of the game in
+#   <dir>/share/metainfo/org.vantrelle.Vantrelle.metainfo.xml (AppStream),
+#   the manual page vantrelle(6) under <dir>/share/man/man6/, copyright and
+#   changelog under <dir>/share/doc/vantrelle/
 # The game reads its files from the working directory: the launcher goes
 # there and starts the game from its own folder. It finds both relative to
 # itself, so an unpacked archive runs from wherever it is.
@@ -32,8 +35,41 @@ install(FILES ${installed_data} DESTINATION ${VANTRELLE_INSTALL_DATA_DIR})
 
 configure_file(${dist}/vantrelle-launcher.sh.in ${CMAKE_BINARY_DIR}/dist/vantrelle @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/dist/vantrelle DESTINATION ${VANTRELLE_INSTALL_LAUNCHER_DIR})
-install(FILES ${dist}/vantrelle.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
-install(FILES ${VANTRELLE_DATA_DIR}/${VANTRELLE_ICON_FILE} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/48x48/apps)
+# The game as desktops and software centres know it: the desktop entry and
+# the AppStream metadata share its id (reverse DNS), its summary and the
+# package's description.
+set(VANTRELLE_APP_ID org.vantrelle.Vantrelle)
+set(VANTRELLE_SUMMARY "Decorate the tree: throw light bulbs into its sockets")
+set(VANTRELLE_DESCRIPTION "A small single-screen arcade game. A city glitters at night behind a
+window, snow falls outside, and in front of the window stands a Christmas
+tree with seven empty sockets. Slide the hand along the bottom of the
+screen and throw light bulbs up at the sockets; fill all seven and the
+music starts and your time stands still. Played with the keyboard or a
+gamepad.")
+# The release's date is the changelog's, as YYYY-MM-DD.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dist}/changelog)
+file(STRINGS ${dist}/changelog signature REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT signature MATCHES " ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "no date in the first signature of ${dist}/changelog")
+endif()
+set(day ${CMAKE_MATCH_1})
+set(year ${CMAKE_MATCH_3})
+set(months_of_the_year Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months_of_the_year "${CMAKE_MATCH_2}" month)
+math(EXPR month "${month} + 1")
+string(REGEX REPLACE "^.$" "0\\0" month ${month})
+string(REGEX REPLACE "^.$" "0\\0" day ${day})
+set(VANTRELLE_RELEASE_DATE ${year}-${month}-${day})
+configure_file(${dist}/vantrelle.desktop.in ${CMAKE_BINARY_DIR}/dist/${VANTRELLE_APP_ID}.desktop @ONLY)
+configure_file(${dist}/vantrelle.metainfo.xml.in ${CMAKE_BINARY_DIR}/dist/${VANTRELLE_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/dist/${VANTRELLE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${CMAKE_BINARY_DIR}/dist/${VANTRELLE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+foreach(size ${VANTRELLE_ICON_SIZES})
+  list(FIND VANTRELLE_ICON_SIZES ${size} index)
+  list(GET VANTRELLE_ICON_FILES ${index} icon)
+  install(FILES ${VANTRELLE_DATA_DIR}/${icon} RENAME vantrelle.png
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
 
 # Debian wants the manual page and the changelog compressed, and the same
 # bytes from every build (no name or time in the gzip header).
@@ -72,12 +108,7 @@ set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${VANTRELLE_PACKAGE_MACHINE})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # CPack puts the summary above this as the first line.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A small single-screen arcade game. A city glitters at night behind a
-window, snow falls outside, and in front of the window stands a Christmas
-tree with seven empty sockets. Slide the hand along the bottom of the
-screen and throw light bulbs up at the sockets; fill all seven and the
-music starts and your time stands still. Played with the keyboard or a
-gamepad.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${VANTRELLE_DESCRIPTION}")
 # The dependencies are read from the binaries by dpkg-shlibdeps. A cross
 # build has no armhf packages installed: the sysroot carries its packages'
 # libraries and their symbols and shlibs files (scripts/armhf-sysroot), and

@@ -20,7 +20,7 @@ __attribute__((format(printf, 1, 2))) void say(const char* format, ...)
 
 } // namespace
 
-ScalingPresenter::ScalingPresenter(VideoModes& modes) : modes(modes)
+ScalingPresenter::ScalingPresenter(VideoModes& modes, WindowScaling scaling) : modes(modes), scaling(scaling)
 {
 }
 
@@ -85,7 +85,8 @@ bool ScalingPresenter::open_window()
 {
     int wanted = window_scale(desktop_height, picture_height);
     for (int scale = wanted; scale >= 1; --scale) {
-        SDL_Surface* surface = modes.set(picture_width * scale, picture_height * scale, depth, 0);
+        int drawn = scaling.drawn_scale(scale);
+        SDL_Surface* surface = modes.set(picture_width * drawn, picture_height * drawn, depth, 0);
         if (!surface || !takes_canvas_format(surface))
             continue;
         if (scale < wanted)
@@ -93,6 +94,7 @@ bool ScalingPresenter::open_window()
                 scale, picture_height * scale);
         video = surface;
         picture_scale = scale;
+        drawn_scale = drawn;
         left = top = 0;
         fullscreen = false;
         return true;
@@ -108,7 +110,7 @@ bool ScalingPresenter::open_fullscreen()
         return false;
     int scale = fitting_scale(surface->w, surface->h, picture_width, picture_height);
     video = surface;
-    picture_scale = scale > 1 ? scale : 1;
+    picture_scale = drawn_scale = scale > 1 ? scale : 1;
     left = (video->w - picture_width * picture_scale) / 2;
     top = (video->h - picture_height * picture_scale) / 2;
     fullscreen = true;
@@ -149,8 +151,10 @@ void ScalingPresenter::present()
     }
     if (SDL_MUSTLOCK(video) && SDL_LockSurface(video) < 0)
         return;
-    scale_nearest(*canvas, *video, picture_scale, left, top);
+    scale_nearest(*canvas, *video, drawn_scale, left, top);
     if (SDL_MUSTLOCK(video))
         SDL_UnlockSurface(video);
-    SDL_UpdateRect(video, left, top, Uint32(picture_width * picture_scale), Uint32(picture_height * picture_scale));
+    // The whole display at once: the SDL 1.2 built on SDL2 shows a part
+    // updated alone only at a later event pump, up to a picture late.
+    SDL_Flip(video);
 }

@@ -3,7 +3,9 @@
 // number, onto the display: in a window, as large as keeps the window within
 // three quarters of the desktop's height, or fullscreen at the desktop's own
 // resolution, centred on black at the largest scale that fits (F11 or
-// Alt+Enter switch, see DesktopEventFilter). A display that refuses a mode
+// Alt+Enter switch, see DesktopEventFilter). Where SDL2 scales the window
+// (WindowScaling), the window's surface is the picture's size and presenting
+// copies the picture there. A display that refuses a mode
 // gets the next smaller scale, down to 1, with one line on standard error.
 // Where no scale above 1 fits even fullscreen (the handheld's 320x240
 // screen) the game draws on the video surface itself and presenting is
@@ -13,10 +15,12 @@
 
 #include "Presenter.h"
 #include "VideoModes.h"
+#include "WindowScaling.h"
 
 class ScalingPresenter : public Presenter {
 public:
-    explicit ScalingPresenter(VideoModes& modes);
+    // Made before SDL starts (see WindowScaling).
+    explicit ScalingPresenter(VideoModes& modes, WindowScaling scaling = WindowScaling::of_linked_sdl());
     ~ScalingPresenter() override;
     ScalingPresenter(const ScalingPresenter&) = delete;
     ScalingPresenter& operator=(const ScalingPresenter&) = delete;
@@ -34,6 +38,7 @@ public:
     // next picture is presented (never inside SDL's event handling).
     void request_switch() { switch_requested = true; }
 
+    // The picture's scale on the display, whoever scales it.
     int scale() const { return picture_scale; }
     bool is_fullscreen() const { return fullscreen; }
     // SDL's video surface, which the scaled picture is shown on.
@@ -48,12 +53,15 @@ private:
     void clear_display();
 
     VideoModes& modes;
+    WindowScaling scaling;
     int picture_width = 0, picture_height = 0;
     int depth = 0;
     int desktop_width = 0, desktop_height = 0;
     SDL_Surface* video = nullptr;
     SDL_Surface* canvas = nullptr;
     int picture_scale = 1;
+    // What the game scales the picture by on the display's surface.
+    int drawn_scale = 1;
     int left = 0, top = 0;
     bool fullscreen = false;
     bool switch_requested = false;

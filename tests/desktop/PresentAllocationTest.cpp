@@ -7,7 +7,7 @@
 
 #include "AllocationCounter.h"
 #include "ScalingPresenter.h"
-#include "SdlLibrary.h"
+#include "WindowScaling.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(PresentAllocationTest, PresentingAPictureAllocatesNothing)
                 presenter.present();
             AllocationCounter::Counts counts = AllocationCounter::stop();
             EXPECT_EQ(counts.news, 0) << (fullscreen ? "fullscreen" : "window");
-            if (AllocationCounter::counts_malloc && !sdl_built_on_sdl2()) {
+            if (AllocationCounter::counts_malloc && !WindowScaling::sdl_built_on_sdl2()) {
                 EXPECT_EQ(counts.mallocs, 0) << (fullscreen ? "fullscreen" : "window");
             }
         }

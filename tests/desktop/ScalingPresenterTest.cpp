@@ -1,11 +1,14 @@
 // The big window: its scale, the nearest-neighbour scaling at every pixel
 // size, and the presenter on displays of several sizes, some of which
-// refuse modes, switching to fullscreen and back (SDL's dummy display).
+// refuse modes, switching to fullscreen and back (SDL's dummy display),
+// with the window scaled by the game or by SDL2.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
@@ -100,14 +103,16 @@ TEST(ScaleNearestTest, EveryPixelBecomesASquareAtEveryPixelSize)
 
 // A display of a given desktop size on SDL's dummy driver that refuses
 // windows taller than a limit, and fullscreen if told to; it counts the
-// modes asked for.
+// modes asked for, and the scale SDL2 is told for a window.
 struct StandInDisplay : VideoModes {
     StandInDisplay(int width, int height) : width(width), height(height) {}
     int desktop_width() const override { return width; }
     int desktop_height() const override { return height; }
     SDL_Surface* set(int w, int h, int depth, Uint32 flags) override
     {
-        asked.push_back(std::to_string(w) + "x" + std::to_string(h) + (flags & SDL_FULLSCREEN ? " full" : ""));
+        const char* sdl2_scale = std::getenv(WindowScaling::window_scale_variable);
+        asked.push_back(std::to_string(w) + "x" + std::to_string(h) + (flags & SDL_FULLSCREEN ? " full" : "") +
+                        (sdl2_scale && !(flags & SDL_FULLSCREEN) ? std::string(", SDL2 at ") + sdl2_scale : ""));
         bool refused = (flags & SDL_FULLSCREEN) ? refuse_fullscreen : h > tallest_window;
         return refused ? nullptr : SDL_SetVideoMode(w, h, depth, flags);
     }
@@ -119,9 +124,11 @@ struct StandInDisplay : VideoModes {
 
 class ScalingPresenterOnADisplay : public ::testing::Test {
 protected:
-    // As the game does: else SDL draws its own pointer on the display.
+    // As the game does: else SDL draws its own pointer on the display. No
+    // window scale is left for SDL2 from an earlier test.
     void SetUp() override
     {
+        unsetenv(WindowScaling::window_scale_variable);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
         SDL_ShowCursor(SDL_DISABLE);
     }
@@ -139,36 +146,67 @@ protected:
         return canvas;
     }
 
-    void expect_presented(ScalingPresenter& presenter, SDL_Surface* canvas, int scale, int left, int top)
+    // The presenter's picture at `scale`, drawn on the display's surface
+    // at `drawn` (1 where SDL2 scales the window) from (left, top) on black.
+    void expect_presented(ScalingPresenter& presenter, SDL_Surface* canvas, int scale, int drawn, int left, int top)
     {
         presenter.present();
         SDL_Surface* display = presenter.display();
         SDL_Surface* black = SDL_CreateRGBSurface(SDL_SWSURFACE, display->w, display->h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
         SDL_Surface* black_like_display = SDL_ConvertSurface(black, display->format, SDL_SWSURFACE);
         EXPECT_EQ(presenter.scale(), scale);
-        expect_scaled(canvas, display, black_like_display, scale, left, top);
+        expect_scaled(canvas, display, black_like_display, drawn, left, top);
         SDL_FreeSurface(black_like_display);
         SDL_FreeSurface(black);
     }
 };
 
+// Who scales the window: what the display is asked for, and what the game
+// draws on the window's surface.
+struct WindowScaler {
+    const char* name;
+    WindowScaling::Scaler scaler;
+    int drawn;  // the window's picture as the game scales it
+    const char* window;  // the 3x window on a 1920x1080 desktop, as asked
+};
+const WindowScaler window_scalers[] = {{"the game", WindowScaling::Scaler::game, 3, "960x720"},
+                                       {"SDL2", WindowScaling::Scaler::sdl2, 1, "320x240, SDL2 at 3"}};
+
 TEST_F(ScalingPresenterOnADisplay, ADesktopGetsTheBigWindowAndTheGameItsCanvas)
 {
-    for (int depth : {32, 16}) {
-        StandInDisplay display(1920, 1080);
-        ScalingPresenter presenter(display);
-        testing::internal::CaptureStderr();
-        SDL_Surface* canvas = open(presenter, depth);
-        ASSERT_NE(canvas, nullptr);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        EXPECT_EQ(canvas->w, 320);
-        EXPECT_EQ(canvas->h, 240);
-        EXPECT_EQ(canvas->format->BitsPerPixel, depth);
-        EXPECT_EQ(display.asked, std::vector<std::string>{"960x720"});
-        // SDL's video surface stays SDL's own: the big window.
-        EXPECT_EQ(SDL_GetVideoSurface(), presenter.display());
-        expect_presented(presenter, canvas, 3, 0, 0);
+    for (const WindowScaler& by : window_scalers) {
+        for (int depth : {32, 16}) {
+            SCOPED_TRACE(std::string("scaled by ") + by.name + ", " + std::to_string(depth) + " bits");
+            StandInDisplay display(1920, 1080);
+            ScalingPresenter presenter(display, WindowScaling(by.scaler));
+            testing::internal::CaptureStderr();
+            SDL_Surface* canvas = open(presenter, depth);
+            ASSERT_NE(canvas, nullptr);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+            EXPECT_EQ(canvas->w, 320);
+            EXPECT_EQ(canvas->h, 240);
+            EXPECT_EQ(canvas->format->BitsPerPixel, depth);
+            EXPECT_EQ(display.asked, std::vector<std::string>{by.window});
+            // SDL's video surface stays SDL's own: the window.
+            EXPECT_EQ(SDL_GetVideoSurface(), presenter.display());
+            expect_presented(presenter, canvas, 3, by.drawn, 0, 0);
+        }
     }
+}
+
+TEST(WindowScalingTest, Sdl2IsToldToScaleNearestNeighbour)
+{
+    unsetenv(WindowScaling::scale_method_variable);
+    WindowScaling by_sdl2(WindowScaling::Scaler::sdl2);
+    EXPECT_STREQ(std::getenv(WindowScaling::scale_method_variable), "nearest");
+}
+
+// Only sdl12-compat has its own functions beside SDL 1.2's.
+TEST(WindowScalingTest, SdlBuiltOnSdl2IsToldByItsVersion)
+{
+    bool compat_functions = dlsym(RTLD_DEFAULT, "SDL12COMPAT_GetWindow") != nullptr;
+    EXPECT_EQ(WindowScaling::sdl_built_on_sdl2(), compat_functions);
+    EXPECT_EQ(WindowScaling::of_linked_sdl().by_sdl2(), compat_functions);
 }
 
 TEST_F(ScalingPresenterOnADisplay, AScreenOfThePicturesSizeIsDrawnOnDirectly)
@@ -197,7 +235,7 @@ TEST_F(ScalingPresenterOnADisplay, ARefusedWindowFallsBackToSmallerScalesWithOne
     for (const Case& c : cases) {
         StandInDisplay display(1920, 1080);
         display.tallest_window = c.tallest;
-        ScalingPresenter presenter(display);
+        ScalingPresenter presenter(display, WindowScaling(WindowScaling::Scaler::game));
         testing::internal::CaptureStderr();
         SDL_Surface* canvas = open(presenter);
         std::string said = testing::internal::GetCapturedStderr();
@@ -205,42 +243,49 @@ TEST_F(ScalingPresenterOnADisplay, ARefusedWindowFallsBackToSmallerScalesWithOne
         EXPECT_EQ(display.asked, c.asked);
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find(std::to_string(c.scale) + "x"), std::string::npos) << said;
-        expect_presented(presenter, canvas, c.scale, 0, 0);
+        expect_presented(presenter, canvas, c.scale, c.scale, 0, 0);
     }
 }
 
+// Fullscreen is the game's own scaling, whoever scales the window.
 TEST_F(ScalingPresenterOnADisplay, FullscreenCentresThePictureOnBlackAndSwitchesBack)
 {
-    StandInDisplay display(1920, 1080);
-    ScalingPresenter presenter(display);
-    SDL_Surface* canvas = open(presenter);
-    ASSERT_NE(canvas, nullptr);
-    presenter.request_switch();
-    expect_presented(presenter, canvas, 4, 320, 60);
-    EXPECT_TRUE(presenter.is_fullscreen());
-    EXPECT_EQ(presenter.display()->w, 1920);
-    EXPECT_EQ(presenter.display()->h, 1080);
-    EXPECT_EQ(SDL_GetVideoSurface(), presenter.display());
+    for (const WindowScaler& by : window_scalers) {
+        SCOPED_TRACE(std::string("window scaled by ") + by.name);
+        StandInDisplay display(1920, 1080);
+        ScalingPresenter presenter(display, WindowScaling(by.scaler));
+        SDL_Surface* canvas = open(presenter);
+        ASSERT_NE(canvas, nullptr);
+        presenter.request_switch();
+        expect_presented(presenter, canvas, 4, 4, 320, 60);
+        EXPECT_TRUE(presenter.is_fullscreen());
+        EXPECT_EQ(presenter.display()->w, 1920);
+        EXPECT_EQ(presenter.display()->h, 1080);
+        EXPECT_EQ(SDL_GetVideoSurface(), presenter.display());
 
-    presenter.request_switch();
-    expect_presented(presenter, canvas, 3, 0, 0);
-    EXPECT_FALSE(presenter.is_fullscreen());
-    EXPECT_EQ(display.asked, (std::vector<std::string>{"960x720", "1920x1080 full", "960x720"}));
+        presenter.request_switch();
+        expect_presented(presenter, canvas, 3, by.drawn, 0, 0);
+        EXPECT_FALSE(presenter.is_fullscreen());
+        EXPECT_EQ(display.asked, (std::vector<std::string>{by.window, "1920x1080 full", by.window}));
+    }
 }
 
 TEST_F(ScalingPresenterOnADisplay, RefusedFullscreenKeepsTheWindowWithOneLine)
 {
-    StandInDisplay display(1920, 1080);
-    display.refuse_fullscreen = true;
-    ScalingPresenter presenter(display);
-    SDL_Surface* canvas = open(presenter);
-    ASSERT_NE(canvas, nullptr);
-    presenter.request_switch();
-    testing::internal::CaptureStderr();
-    expect_presented(presenter, canvas, 3, 0, 0);
-    std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_FALSE(presenter.is_fullscreen());
+    for (const WindowScaler& by : window_scalers) {
+        SCOPED_TRACE(std::string("window scaled by ") + by.name);
+        StandInDisplay display(1920, 1080);
+        display.refuse_fullscreen = true;
+        ScalingPresenter presenter(display, WindowScaling(by.scaler));
+        SDL_Surface* canvas = open(presenter);
+        ASSERT_NE(canvas, nullptr);
+        presenter.request_switch();
+        testing::internal::CaptureStderr();
+        expect_presented(presenter, canvas, 3, by.drawn, 0, 0);
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_FALSE(presenter.is_fullscreen());
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The real game in a real X window on a 1920x1080 screen (Xvfb): the
 // window is 960x720 and shows the game's 320x240 picture of the same pass
-// at 3x, pixel for pixel. F11 switches to fullscreen at the screen's own
-// size, the picture centred at 4x on black, and Alt+Enter back to the
-// window; the game runs on and its keys work in both. After each key the
-// test runs passes one by one until the key has acted (at most a bounded
-// number), so no timing is assumed anywhere.
+// at 3x, pixel for pixel: scaled by the game on classic SDL 1.2, by SDL2
+// on the SDL 1.2 built on it, whose window keeps the picture's own size.
+// F11 switches to fullscreen at the screen's own size, the picture centred
+// at 4x on black, and Alt+Enter back to the window; the game runs on and
+// its keys work in both. After each key the test runs passes one by one
+// until the key has acted (at most a bounded number), so no timing is
+// assumed anywhere.
 //   big_window <game data folder>
 // Prints what it checked; exits with 0 when all of it held.
 #include <cstdio>
@@ -22,21 +24,30 @@
 
 #include "PlaySession.h"
 #include "ScalingPresenter.h"
-#include "SdlLibrary.h"
 #include "TopWindow.h"
+#include "WindowScaling.h"
 
 namespace {
 
 const int most_passes = 20000;
+const int passes_looked_at = 3;
 
 class BigWindowCheck {
 public:
     BigWindowCheck(Game& game, Clock& clock, PlaySession& session, ScalingPresenter& presenter, Display* x)
         : game(game), clock(clock), session(session), presenter(presenter), x(x)
     {
+        find_windows();
+    }
+
+    // SDL's drawing window and the top-level one, which a new mode may
+    // replace.
+    void find_windows()
+    {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
         SDL_GetWMInfo(&info);
+        sdl_display = info.info.x11.display;
         window = info.info.x11.window;
         top_window = top_window_of(info);
     }
@@ -74,6 +85,13 @@ public:
         XSync(x, False);
     }
 
+    // As a window manager places a window.
+    void place_top_window(int left, int top)
+    {
+        XMoveWindow(x, top_window, left, top);
+        XSync(x, False);
+    }
+
     void key(KeySym symbol, Bool press)
     {
         XTestFakeKeyEvent(x, XKeysymToKeycode(x, symbol), press, CurrentTime);
@@ -98,10 +116,23 @@ public:
     }
 
     // Whether the screen (or the window) shows, from (left, top), the
-    // canvas at `scale` on black, after one more pass drawn and shown.
+    // canvas at `scale` on black, after each of a few more passes drawn and
+    // shown.
+    bool shows_pictures(Window drawable, int width, int height, int scale, int left, int top)
+    {
+        for (int pass = 0; pass < passes_looked_at; ++pass) {
+            if (!shows_picture(drawable, width, height, scale, left, top))
+                return false;
+        }
+        return true;
+    }
+
     bool shows_picture(Window drawable, int width, int height, int scale, int left, int top)
     {
         run_pass();
+        // SDL's own connection may still hold the picture's requests: the
+        // X server has drawn all of them before the picture is read.
+        XSync(sdl_display, False);
         XImage* image = XGetImage(x, drawable, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
         if (!image)
             return false;
@@ -134,6 +165,7 @@ public:
     PlaySession& session;
     ScalingPresenter& presenter;
     Display* x;
+    Display* sdl_display = nullptr;
     Window window = 0, top_window = 0;
     bool all_held = true;
 
@@ -162,37 +194,50 @@ private:
     }
 };
 
+// The window at 3x, its picture and its keys.
+void check_window(BigWindowCheck& t, const std::string& again)
+{
+    ScalingPresenter& presenter = t.presenter;
+    t.find_windows();
+    t.window_is(960, 720);
+    // Who scales: the window's own surface says.
+    if (WindowScaling::sdl_built_on_sdl2())
+        t.check(presenter.display()->w == 320 && presenter.display()->h == 240,
+                "SDL2 scales the window's 320x240 surface" + again);
+    else
+        t.check(presenter.display()->w == 960 && presenter.display()->h == 720,
+                "the game scales its picture onto the window's 960x720 surface" + again);
+    t.check(t.shows_pictures(t.window, 960, 720, 3, 0, 0),
+            "the window shows each pass's picture at 3x, pixel for pixel" + again);
+    t.focus_window();
+    t.keys_work("in the window" + again);
+}
+
 void run_checks(BigWindowCheck& t)
 {
     ScalingPresenter& presenter = t.presenter;
     t.check(presenter.scale() == 3 && !presenter.is_fullscreen(), "a 3x window on a 1920x1080 screen");
-    t.window_is(960, 720);
-    t.check(t.shows_picture(t.window, 960, 720, 3, 0, 0), "the window shows the pass's picture at 3x, pixel for pixel");
-    t.focus_window();
-    t.keys_work("in the window");
+    check_window(t, "");
 
     t.tap(XK_F11);
     t.check(t.run_until([&] { return presenter.is_fullscreen(); }), "F11 switches to fullscreen");
     SDL_Surface* display = presenter.display();
     t.check(display->w == 1920 && display->h == 1080 && presenter.scale() == 4,
             "fullscreen at the screen's own 1920x1080, the picture at 4x");
-    // The SDL 1.2 built on SDL2 presents fullscreen through SDL2's own
-    // window, which the root window does not show under Xvfb.
-    if (sdl_built_on_sdl2())
-        std::printf("skipped on the SDL 1.2 built on SDL2: the picture centred at 4x on black\n");
-    else
-        t.check(t.shows_picture(DefaultRootWindow(t.x), 1920, 1080, 4, 320, 60),
-                "the screen shows the picture centred at 4x on black");
+    t.find_windows();
+    // SDL2 leaves placing its fullscreen window to the window manager,
+    // which Xvfb has none of.
+    if (WindowScaling::sdl_built_on_sdl2())
+        t.place_top_window(0, 0);
+    t.check(t.shows_pictures(DefaultRootWindow(t.x), 1920, 1080, 4, 320, 60),
+            "the screen shows each pass's picture centred at 4x on black");
     t.keys_work("in fullscreen");
 
     t.key(XK_Alt_L, True);
     t.tap(XK_Return);
     t.key(XK_Alt_L, False);
     t.check(t.run_until([&] { return !presenter.is_fullscreen(); }), "Alt+Enter switches back to the window");
-    t.window_is(960, 720);
-    t.check(t.shows_picture(t.window, 960, 720, 3, 0, 0), "the window shows the picture at 3x again");
-    t.focus_window();
-    t.keys_work("in the window again");
+    check_window(t, " again");
 
     t.tap(XK_Escape);
     t.check(t.run_until([&] { return t.game.state.done == 1; }), "Escape ends the game");

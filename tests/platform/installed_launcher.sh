@@ -15,7 +15,8 @@ mv "$scratch/prefix" "$scratch/unpacked"
 root=$scratch/unpacked
 for file in games/vantrelle lib/games/vantrelle/vantrelle lib/games/vantrelle/vantrelle-demo \
             share/games/vantrelle/jinglebells.ogg share/games/vantrelle/vera.dat \
-            share/applications/vantrelle.desktop share/icons/hicolor/48x48/apps/vantrelle.png \
+            share/applications/org.vantrelle.Vantrelle.desktop share/metainfo/org.vantrelle.Vantrelle.metainfo.xml \
+            share/icons/hicolor/16x16/apps/vantrelle.png share/icons/hicolor/256x256/apps/vantrelle.png \
             share/man/man6/vantrelle.6.gz share/doc/vantrelle/copyright; do
   [ -e "$root/$file" ] || { echo "not installed: $file"; exit 1; }
 done
