@@ -11,6 +11,7 @@
 // sockets, the time). Snow is drawn under them, so they never depend on it.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,26 +66,27 @@ private:
     SDL_Surface* grounds[2] = {nullptr, nullptr};
 };
 
-// The face of the clock: the pixels that every frame draws alike.
+// The face of the clock, the pixels that every frame draws alike, is
+// fixed; the rest of what it covers is not.
 void add_clock_face(KoSprite& clock, const SDL_PixelFormat& format, std::vector<bool>& fixed)
 {
-    std::vector<Coverage*> frames;
+    std::vector<std::unique_ptr<Coverage>> frames;
     for (Uint32 frame = 0; frame < layout::clock_picture.frames; ++frame) {
-        frames.push_back(new Coverage(format));
+        frames.emplace_back(new Coverage(format));
         clock.set_currentFrame(frame);
         frames.back()->draw(clock);
     }
     for (int y = 0; y < layout::screen_height; ++y)
         for (int x = 0; x < layout::screen_width; ++x) {
             long first = frames[0]->pixel(x, y);
-            bool face = first >= 0;
-            for (const Coverage* frame : frames)
+            bool face = first >= 0, covered = false;
+            for (const auto& frame : frames) {
                 face = face && frame->pixel(x, y) == first;
-            if (face)
-                fixed[size_t(y * layout::screen_width + x)] = true;
+                covered = covered || frame->pixel(x, y) >= 0;
+            }
+            if (covered)
+                fixed[size_t(y * layout::screen_width + x)] = face;
         }
-    for (Coverage* frame : frames)
-        delete frame;
 }
 
 std::vector<bool> fixed_parts(Scene& scene, const SDL_PixelFormat& format)

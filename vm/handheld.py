@@ -37,7 +37,7 @@ class GuestError(Exception):
 
 def machine_arguments(folder, depth, shift, share, sound_file):
     """qemu's command line for the handheld at a depth, without its console."""
-    common = ["-m", "256", "-kernel", os.path.join(folder, "vmlinuz"),
+    common = ["-m", "256", "-nic", "none", "-kernel", os.path.join(folder, "vmlinuz"),
               "-initrd", os.path.join(folder, "initrd.cpio"), "-no-reboot"]
     if shift is not None:
         # sleep=off: an idle guest's time jumps to its next timer, so that
@@ -102,8 +102,11 @@ class Handheld:
         self.serial = self._connect(serial_path)
         self.qmp = self._connect(qmp_path)
         self.qmp_file = self.qmp.makefile("rw")
-        self._qmp_read()  # the greeting
-        self.qmp_command("qmp_capabilities")
+        try:
+            self._qmp_read()  # the greeting
+            self.qmp_command("qmp_capabilities")
+        except OSError as error:
+            raise GuestError("qemu ended (%s): %s" % (error, self.process.stdout.read().decode(errors="replace")))
         line = self.wait_for(r"handheld: ready after ([0-9.]+) s", BOOT_LIMIT_S)
         self.boot_s = float(line.group(1))
         return self
@@ -224,7 +227,11 @@ class Handheld:
         self.qmp_command("screendump", filename=path, format=picture_format)
 
     def picture(self):
-        """The screen now (a Picture)."""
+        """The screen now (a Picture). The virt machine's framebuffer reaches
+        its display through the kernel's deferred I/O, at most 50 ms of the
+        machine's time after it was written: that long is waited first."""
+        if self.depth == 32:
+            self.run("usleep 100000")
         path = os.path.join(self.sockets, "screen.ppm")
         self.screendump(path)
         return read_ppm(path)
