@@ -45,7 +45,7 @@ ScalingPresenter::ScalingPresenter(VideoModes& modes) : modes(modes)
 
 ScalingPresenter::~ScalingPresenter()
 {
-    if (canvas_in_use == canvas)
+    if (canvas_in_use == canvas || canvas_in_use == whole_pictures.picture())
         canvas_in_use = nullptr;
     SDL_FreeSurface(canvas);
 }
@@ -72,7 +72,8 @@ SDL_Surface* ScalingPresenter::open(int width, int height, int wanted_depth)
     desktop_height = modes.desktop_height();
     if (fitting_scale(desktop_width, desktop_height, width, height) <= 1) {
         video = modes.set(width, height, depth, 0);
-        return video;
+        canvas_in_use = video ? whole_pictures.open(video) : nullptr;
+        return canvas_in_use;
     }
     if (!open_window())
         return nullptr;
@@ -166,7 +167,7 @@ void ScalingPresenter::present()
     if (switch_requested)
         switch_mode();
     if (!canvas) {
-        SDL_Flip(video);
+        whole_pictures.show();
         return;
     }
     if (SDL_MUSTLOCK(video) && SDL_LockSurface(video) < 0)
