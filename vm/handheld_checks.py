@@ -43,13 +43,18 @@ class Checks:
         os.chmod(self.share, 0o777)
         self.pictures = scene_pictures(LAYOUT)
         self.references = {}
+        self.hand_row = None
+        self.last_result = time.monotonic()
+        self.sprites = {}
 
     def result(self, name, ok, detail):
         if ok:
             self.passed += 1
         else:
             self.failed += 1
-        print("check %s: %s (%s)" % (name, "ok" if ok else "FAILED", detail), flush=True)
+        print("check %s: %s (%s) [%.0f s]" % (name, "ok" if ok else "FAILED", detail,
+                                              time.monotonic() - self.last_result), flush=True)
+        self.last_result = time.monotonic()
 
     def figure(self, text):
         print("bench: handheld: %s" % text, flush=True)
@@ -79,25 +84,38 @@ class Checks:
         return sum(1 for i in fixed if quantise(rgb[3 * i:3 * i + 3], depth) != native[i])
 
     def sprite(self, name, depth, frame=0):
-        frames, key = self.pictures[name]
-        return Sprite(read_bmp(os.path.join(self.options.data, name)), frames, key, frame, depth)
+        if (name, depth, frame) not in self.sprites:
+            frames, key = self.pictures[name]
+            self.sprites[name, depth, frame] = Sprite(read_bmp(os.path.join(self.options.data, name)), frames, key,
+                                                      frame, depth)
+        return self.sprites[name, depth, frame]
+
+    def hand(self, screen, depth):
+        """Where the hand is, or None. It moves along one row only, which
+        is looked at first."""
+        rows = [self.hand_row] if self.hand_row is not None else None
+        places = find_sprite(screen.at_depth(depth), screen.width, screen.height,
+                             self.sprite("hand.bmp", depth), 0.7, rows)
+        if len(places) != 1:
+            return None
+        self.hand_row = places[0][1]
+        return places[0]
 
     def hand_x(self, screen, depth):
-        places = find_sprite(screen.at_depth(depth), screen.width, screen.height,
-                             self.sprite("hand.bmp", depth), share=0.7)
-        return places[0][0] if len(places) == 1 else None
+        place = self.hand(screen, depth)
+        return place[0] if place else None
 
     def bulbs_in_the_air(self, screen, depth):
         """Bulbs drawn above the hand's top."""
         pixels = screen.at_depth(depth)
-        hand = find_sprite(pixels, screen.width, screen.height, self.sprite("hand.bmp", depth), share=0.7)
-        if len(hand) != 1:
+        hand = self.hand(screen, depth)
+        if not hand:
             return 0
         frames = self.pictures["bulb.bmp"][0]
         places = []
         for frame in range(frames):
             places += find_sprite(pixels, screen.width, screen.height, self.sprite("bulb.bmp", depth, frame), 0.9)
-        return len([place for place in places if place[1] + self.sprite("bulb.bmp", depth).height < hand[0][1]])
+        return len([place for place in places if place[1] + self.sprite("bulb.bmp", depth).height < hand[1]])
 
     # -- the game in the guest ----------------------------------------------------
 
@@ -193,10 +211,11 @@ class Checks:
         machine.run("chmod 666 /dev/dsp /dev/fb0")
         self.start_game(machine, "su -s /bin/sh nobody -c /game/games/vantrelle")
         output, status = self.end_game(machine)
+        counted, _ = machine.run("counts")
+        pictures = int(re.search(r"counted (\d+) (\d+)", counted[-1]).group(1))
         self.result("%s: without the console's terminals" % name,
-                    len(output) == 1 and output[0].startswith("Unable to set the 320x240 video mode")
-                    and status == 1,
-                    "said %r, status %d" % (" | ".join(output), status))
+                    len(output) == 1 and output[0].startswith("Unable to") and status == 1 and pictures == 0,
+                    "said %r, status %d, %d pictures" % (" | ".join(output), status, pictures))
 
     # -- sound -----------------------------------------------------------------
 

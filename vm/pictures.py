@@ -123,14 +123,14 @@ def quantise(colour, depth):
     return (r, g, b) if depth == 32 else (r >> 3, g >> 2, b >> 3)
 
 
-def find_sprite(screen_pixels, width, height, sprite, share=1.0):
+def find_sprite(screen_pixels, width, height, sprite, share=1.0, rows=None):
     """Every place (x, y) where the screen shows the sprite's own pixels,
     at least that share of them (what is drawn over it hides the rest);
-    its first pixel must show."""
+    its first pixel must show. rows: the places' y to look at (all)."""
     first_x, first_y, first = sprite.pixels[0]
     misses_allowed = int(len(sprite.pixels) * (1 - share))
     places = []
-    for y in range(height - sprite.height + 1):
+    for y in rows or range(height - sprite.height + 1):
         row = (y + first_y) * width + first_x
         for x in range(width - sprite.width + 1):
             if screen_pixels[row + x] != first:
