@@ -1,10 +1,15 @@
 /* Preloaded into the game (LD_PRELOAD) by the pace measurement: counts the
  * pictures it presents and its passes (one SDL_PollEvent each)
  * in a file that the measurement reads while the game runs, named by
- * VANTRELLE_PASS_COUNTS. Counting costs a memory increment, no I/O. */
+ * VANTRELLE_PASS_COUNTS. Counting costs a memory increment, no I/O.
+ * With VANTRELLE_STOP_AT_PICTURE=N the game stops itself (SIGSTOP) right
+ * after showing its Nth picture, and with VANTRELLE_STOP_AT_QUIT=1 when it
+ * quits SDL, its last picture still on the screen, so that exactly that
+ * picture can be looked at from outside; SIGCONT lets it go on. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdint.h>
 #include <stdlib.h>
 #include <sys/mman.h>
@@ -37,6 +42,17 @@ static struct PassCounts* counts(void)
     return shared;
 }
 
+static void picture_shown(void)
+{
+    static long stop_at = -1;
+    if (stop_at < 0) {
+        const char* number = getenv("VANTRELLE_STOP_AT_PICTURE");
+        stop_at = number ? atol(number) : 0;
+    }
+    if (stop_at > 0 && counts()->pictures == (uint64_t)stop_at)
+        raise(SIGSTOP);
+}
+
 /* A picture is shown by SDL_Flip, or by SDL_UpdateRect of its part of a
  * bigger window; SDL's own flip may update through SDL_UpdateRect, which
  * then is not counted again. */
@@ -51,6 +67,7 @@ int SDL_Flip(SDL_Surface* screen)
     flipping = 1;
     int status = sdl_flip(screen);
     flipping = 0;
+    picture_shown();
     return status;
 }
 
@@ -59,9 +76,13 @@ void SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, Uint32 w, Uint32 h)
     static void (*sdl_update_rect)(SDL_Surface*, Sint32, Sint32, Uint32, Uint32);
     if (!sdl_update_rect)
         sdl_update_rect = (void (*)(SDL_Surface*, Sint32, Sint32, Uint32, Uint32))dlsym(RTLD_NEXT, "SDL_UpdateRect");
-    if (!flipping)
-        counts()->pictures += 1;
+    if (flipping) {
+        sdl_update_rect(screen, x, y, w, h);
+        return;
+    }
+    counts()->pictures += 1;
     sdl_update_rect(screen, x, y, w, h);
+    picture_shown();
 }
 
 int SDL_PollEvent(SDL_Event* event)
@@ -71,4 +92,14 @@ int SDL_PollEvent(SDL_Event* event)
         sdl_poll_event = (int (*)(SDL_Event*))dlsym(RTLD_NEXT, "SDL_PollEvent");
     counts()->passes += 1;
     return sdl_poll_event(event);
+}
+
+void SDL_Quit(void)
+{
+    static void (*sdl_quit)(void);
+    if (!sdl_quit)
+        sdl_quit = (void (*)(void))dlsym(RTLD_NEXT, "SDL_Quit");
+    if (getenv("VANTRELLE_STOP_AT_QUIT"))
+        raise(SIGSTOP);
+    sdl_quit();
 }

@@ -51,7 +51,7 @@ SDL_Surface* ScalingPresenter::open(int width, int height, int wanted_depth)
     desktop_height = modes.desktop_height();
     if (fitting_scale(desktop_width, desktop_height, width, height) <= 1) {
         video = modes.set(width, height, depth, 0);
-        return video;
+        return video ? whole_pictures.open(video) : nullptr;
     }
     if (!open_window())
         return nullptr;
@@ -146,7 +146,7 @@ void ScalingPresenter::present()
     if (switch_requested)
         switch_mode();
     if (!canvas) {
-        SDL_Flip(video);
+        whole_pictures.show();
         return;
     }
     if (SDL_MUSTLOCK(video) && SDL_LockSurface(video) < 0)

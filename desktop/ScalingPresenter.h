@@ -8,14 +8,15 @@
 // copies the picture there. A display that refuses a mode
 // gets the next smaller scale, down to 1, with one line on standard error.
 // Where no scale above 1 fits even fullscreen (the handheld's 320x240
-// screen) the game draws on the video surface itself and presenting is
-// SDL_Flip: nothing is done or spent beyond that.
+// screen) the game draws on a picture of the screen's own format, which
+// presenting copies onto the screen whole (WholePictureScreen).
 #ifndef SCALING_PRESENTER_H
 #define SCALING_PRESENTER_H
 
 #include "Presenter.h"
 #include "VideoModes.h"
 #include "WindowScaling.h"
+#include "WholePictureScreen.h"
 
 class ScalingPresenter : public Presenter {
 public:
@@ -65,6 +66,7 @@ private:
     int left = 0, top = 0;
     bool fullscreen = false;
     bool switch_requested = false;
+    WholePictureScreen whole_pictures;
 };
 
 #endif

@@ -13,12 +13,11 @@
 namespace {
 
 #if defined(__linux__)
-// The timings of the framebuffer SDL's fbcon driver opens (SDL_FBDEV, or
-// /dev/fb0); false when they cannot be read.
+// The timings of the framebuffer SDL's fbcon driver opens; false when they
+// cannot be read.
 bool read_framebuffer_timings(FramebufferTimings& timings)
 {
-    const char* device = std::getenv("SDL_FBDEV");
-    int descriptor = open(device ? device : "/dev/fb0", O_RDONLY | O_CLOEXEC);
+    int descriptor = open(DisplayRefresh::framebuffer_device(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return false;
     fb_var_screeninfo info;
@@ -38,6 +37,12 @@ bool read_framebuffer_timings(FramebufferTimings&) { return false; }
 #endif
 
 } // namespace
+
+const char* DisplayRefresh::framebuffer_device()
+{
+    const char* device = std::getenv("SDL_FBDEV");
+    return device ? device : "/dev/fb0";
+}
 
 double DisplayRefresh::framebuffer_hz(const FramebufferTimings& timings)
 {

@@ -22,6 +22,8 @@ public:
 
     // The rate of the display SDL's video shows on; SDL's video is started.
     static double rate_hz();
+    // The framebuffer SDL's fbcon driver opens: SDL_FBDEV, or /dev/fb0.
+    static const char* framebuffer_device();
     // A framebuffer's rate from its timings, or usual_hz when they do not tell.
     static double framebuffer_hz(const FramebufferTimings& timings);
 };

@@ -12,7 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include "Clock.h"
+#include "DataFolder.h"
 #include "DesktopEventFilter.h"
+#include "GameDriver.h"
 #include "KeyboardControls.h"
 #include "ScaleNearest.h"
 #include "ScalingPresenter.h"
@@ -209,20 +214,107 @@ TEST(WindowScalingTest, SdlBuiltOnSdl2IsToldByItsVersion)
     EXPECT_EQ(WindowScaling::of_linked_sdl().by_sdl2(), compat_functions);
 }
 
-TEST_F(ScalingPresenterOnADisplay, AScreenOfThePicturesSizeIsDrawnOnDirectly)
+// The handheld's screen: the game draws on a picture of its own, and the
+// screen changes only when a picture is presented, to the whole picture.
+TEST_F(ScalingPresenterOnADisplay, AScreenOfThePicturesSizeShowsOnlyWholePictures)
 {
-    StandInDisplay display(320, 240);
-    ScalingPresenter presenter(display);
-    testing::internal::CaptureStderr();
-    SDL_Surface* screen = presenter.open(320, 240, 16);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen, presenter.display());
-    EXPECT_EQ(SDL_GetVideoSurface(), screen);
-    presenter.request_switch();
-    presenter.present();
-    EXPECT_FALSE(presenter.is_fullscreen());
-    EXPECT_EQ(display.asked, std::vector<std::string>{"320x240"});
+    for (int depth : {16, 32}) {
+        StandInDisplay display(320, 240);
+        ScalingPresenter presenter(display);
+        testing::internal::CaptureStderr();
+        SDL_Surface* picture = presenter.open(320, 240, depth);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        ASSERT_NE(picture, nullptr);
+        SDL_Surface* screen = presenter.display();
+        EXPECT_NE(picture, screen);
+        EXPECT_EQ(picture->format->BitsPerPixel, screen->format->BitsPerPixel);
+        EXPECT_EQ(SDL_GetVideoSurface(), screen);
+        EXPECT_EQ(display.asked, std::vector<std::string>{"320x240"});
+
+        SDL_Surface* before = noise(320, 240, *screen->format);
+        SDL_BlitSurface(before, nullptr, screen, nullptr);
+        SDL_Surface* drawn = noise(320, 240, *picture->format);
+        SDL_BlitSurface(drawn, nullptr, picture, nullptr);
+        expect_scaled(before, screen, before, 1, 0, 0);
+        presenter.request_switch();
+        presenter.present();
+        expect_scaled(drawn, screen, before, 1, 0, 0);
+        EXPECT_FALSE(presenter.is_fullscreen());
+        SDL_FreeSurface(drawn);
+        SDL_FreeSurface(before);
+    }
+}
+
+// The real game on the handheld's screen: from its first pass on nothing
+// but presenting writes the screen, and what it writes is the whole
+// picture of the pass.
+class ScreenWatch : public Presenter {
+public:
+    explicit ScreenWatch(ScalingPresenter& presenter) : presenter(presenter) {}
+    SDL_Surface* open(int width, int height, int depth) override
+    {
+        picture = presenter.open(width, height, depth);
+        return picture;
+    }
+    // Fills the screen with made-up pixels that no picture of the game shows.
+    void mark_screen()
+    {
+        SDL_Surface* screen = presenter.display();
+        if (!mark)
+            mark = noise(screen->w, screen->h, *screen->format);
+        SDL_BlitSurface(mark, nullptr, screen, nullptr);
+    }
+    void present() override
+    {
+        written_between += screen_differs_from(*mark) ? 1 : 0;
+        presenter.present();
+        not_whole += screen_differs_from(*picture) ? 1 : 0;
+        mark_screen();
+        ++presented;
+    }
+    ~ScreenWatch() override { SDL_FreeSurface(mark); }
+
+    int presented = 0, written_between = 0, not_whole = 0;
+
+private:
+    bool screen_differs_from(const SDL_Surface& expected) const
+    {
+        const SDL_Surface* screen = presenter.display();
+        for (int y = 0; y < screen->h; ++y)
+            if (std::memcmp(static_cast<const Uint8*>(screen->pixels) + y * screen->pitch,
+                            static_cast<const Uint8*>(expected.pixels) + y * expected.pitch,
+                            size_t(screen->w * screen->format->BytesPerPixel)) != 0)
+                return true;
+        return false;
+    }
+
+    ScalingPresenter& presenter;
+    SDL_Surface* picture = nullptr;
+    SDL_Surface* mark = nullptr;
+};
+
+TEST_F(ScalingPresenterOnADisplay, TheGameWritesTheHandheldsScreenOnlyWithWholePictures)
+{
+    for (int depth : {16, 32}) {
+        DataFolder folder;
+        ASSERT_EQ(chdir(folder.path().c_str()), 0);
+        StandInDisplay display(320, 240);
+        ScalingPresenter presenter(display);
+        ScreenWatch watch(presenter);
+        Game game(watch);
+        Clock clock = Clock::stepped(1000);
+        ASSERT_TRUE(game.start_up(clock, depth));
+        watch.mark_screen();
+        for (int pass = 0; pass < 50; ++pass) {
+            push_event(key_event(pass % 2 ? SDL_KEYUP : SDL_KEYDOWN, SDLK_SPACE));
+            game.run_pass(clock.now(), pass % 3 == 0);
+            clock.advance(GameDriver::pass_ms);
+        }
+        game.shut_down();
+        EXPECT_EQ(watch.presented, 17) << depth;
+        EXPECT_EQ(watch.written_between, 0) << depth;
+        EXPECT_EQ(watch.not_whole, 0) << depth;
+    }
 }
 
 TEST_F(ScalingPresenterOnADisplay, ARefusedWindowFallsBackToSmallerScalesWithOneLine)

@@ -1,0 +1,175 @@
+// The game's first picture at a screen depth, as the emulated handheld's
+// check compares its own with:
+//
+//   first-picture <data folder> <depth> <picture.png> <fixed-parts.png>
+//
+// The picture is drawn by the game's own first pass on SDL's dummy display
+// (no sound: SDL's dummy audio). The second picture is white where the
+// first shows the scene's fixed parts, black elsewhere: the window frame,
+// the tree and the clock's face (what all its frames share), less whatever
+// is drawn over them later in a pass (the hand, the meter, the bulbs, the
+// sockets, the time). Snow is drawn under them, so they never depend on it.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "Game.h"
+#include "GameFiles.h"
+#include "KoFont.h"
+#include "PngFile.h"
+
+namespace {
+
+// Which pixels of the screen a drawing step colours, found by drawing it on
+// two screens of different colours: what it leaves alone differs.
+class Coverage {
+public:
+    explicit Coverage(const SDL_PixelFormat& format)
+    {
+        for (SDL_Surface*& surface : grounds)
+            surface = SDL_CreateRGBSurface(SDL_SWSURFACE, layout::screen_width, layout::screen_height,
+                                           format.BitsPerPixel, format.Rmask, format.Gmask, format.Bmask, 0);
+        SDL_FillRect(grounds[0], nullptr, SDL_MapRGB(grounds[0]->format, 1, 2, 3));
+        SDL_FillRect(grounds[1], nullptr, SDL_MapRGB(grounds[1]->format, 250, 251, 252));
+    }
+    ~Coverage()
+    {
+        for (SDL_Surface* surface : grounds)
+            SDL_FreeSurface(surface);
+    }
+    Coverage(const Coverage&) = delete;
+    Coverage& operator=(const Coverage&) = delete;
+
+    void draw(KoSprite& sprite)
+    {
+        for (SDL_Surface* surface : grounds)
+            sprite.draw_onto(surface);
+    }
+    // The pixel at (x, y) of what was drawn, or -1 where nothing was.
+    long pixel(int x, int y) const
+    {
+        Uint32 a = read(grounds[0], x, y), b = read(grounds[1], x, y);
+        return a == b ? long(a) : -1;
+    }
+
+private:
+    static Uint32 read(SDL_Surface* surface, int x, int y)
+    {
+        const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        return surface->format->BytesPerPixel == 2 ? reinterpret_cast<const Uint16*>(row)[x]
+                                                   : reinterpret_cast<const Uint32*>(row)[x];
+    }
+    SDL_Surface* grounds[2] = {nullptr, nullptr};
+};
+
+// The face of the clock, the pixels that every frame draws alike, is
+// fixed; the rest of what it covers is not.
+void add_clock_face(KoSprite& clock, const SDL_PixelFormat& format, std::vector<bool>& fixed)
+{
+    std::vector<std::unique_ptr<Coverage>> frames;
+    for (Uint32 frame = 0; frame < layout::clock_picture.frames; ++frame) {
+        frames.emplace_back(new Coverage(format));
+        clock.set_currentFrame(frame);
+        frames.back()->draw(clock);
+    }
+    for (int y = 0; y < layout::screen_height; ++y)
+        for (int x = 0; x < layout::screen_width; ++x) {
+            long first = frames[0]->pixel(x, y);
+            bool face = first >= 0, covered = false;
+            for (const auto& frame : frames) {
+                face = face && frame->pixel(x, y) == first;
+                covered = covered || frame->pixel(x, y) >= 0;
+            }
+            if (covered)
+                fixed[size_t(y * layout::screen_width + x)] = face;
+        }
+}
+
+std::vector<bool> fixed_parts(Scene& scene, const SDL_PixelFormat& format)
+{
+    const int width = layout::screen_width, height = layout::screen_height;
+    std::vector<bool> fixed(size_t(width * height), false);
+    Coverage parts(format);
+    parts.draw(*scene.window_frame);
+    parts.draw(*scene.tree);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (parts.pixel(x, y) >= 0)
+                fixed[size_t(y * width + x)] = true;
+    add_clock_face(*scene.clock, format, fixed);
+
+    Coverage later(format);
+    KoSprite* pieces[] = {scene.hand.get(), scene.held_bulb.get()};
+    for (KoSprite* piece : pieces)
+        later.draw(*piece);
+    for (Uint32 frame = 0; frame < layout::meter_picture.frames; ++frame) {
+        scene.power_meter->set_currentFrame(frame);
+        later.draw(*scene.power_meter);
+    }
+    for (auto& socket : scene.sockets)
+        for (Uint32 frame = 0; frame < layout::socket_picture.frames; ++frame) {
+            socket->set_currentFrame(frame);
+            later.draw(*socket);
+        }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool time = x >= layout::time_place.x && y >= layout::time_place.y &&
+                        y < layout::time_place.y + KoFont::glyph_size;
+            if (time || later.pixel(x, y) >= 0)
+                fixed[size_t(y * width + x)] = false;
+        }
+    return fixed;
+}
+
+bool save_mask(const std::vector<bool>& fixed, const std::string& path, std::string* error)
+{
+    SDL_Surface* mask = SDL_CreateRGBSurface(SDL_SWSURFACE, layout::screen_width, layout::screen_height, 32,
+                                             0xff0000, 0xff00, 0xff, 0);
+    for (int y = 0; y < layout::screen_height; ++y)
+        for (int x = 0; x < layout::screen_width; ++x)
+            static_cast<Uint32*>(mask->pixels)[y * mask->pitch / 4 + x] =
+                fixed[size_t(y * layout::screen_width + x)] ? 0xffffff : 0;
+    bool saved = PngFile::save(mask, path, error);
+    SDL_FreeSurface(mask);
+    return saved;
+}
+
+std::string absolute(const std::string& path)
+{
+    char here[4096];
+    return path.empty() || path[0] == '/' ? path : std::string(getcwd(here, sizeof here) ? here : ".") + "/" + path;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int depth = argc == 5 ? std::atoi(argv[2]) : 0;
+    if (depth != 16 && depth != 32) {
+        std::fprintf(stderr, "usage: first-picture <data folder> <16|32> <picture.png> <fixed-parts.png>\n");
+        return 2;
+    }
+    const std::string picture = absolute(argv[3]), mask = absolute(argv[4]);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (chdir(argv[1]) != 0) {
+        std::fprintf(stderr, "first-picture: no folder %s\n", argv[1]);
+        return 1;
+    }
+    Game game;
+    Clock clock = Clock::stepped(1);
+    if (!game.start_up(clock, depth))
+        return 1;
+    game.run_pass(clock.now(), true);
+    std::string error;
+    bool saved = PngFile::save(game.screen, picture, &error) &&
+                 save_mask(fixed_parts(game.scene, *game.screen->format), mask, &error);
+    if (!saved)
+        std::fprintf(stderr, "first-picture: %s\n", error.c_str());
+    game.shut_down();
+    return saved ? 0 : 1;
+}

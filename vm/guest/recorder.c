@@ -1,0 +1,68 @@
+/* Records what is played on the emulated handheld's sound device: reads
+ * the capture side of the sound loopback (/dev/adsp, the OSS device of the
+ * loopback's second PCM, which hears what is played on /dev/dsp) in the
+ * game's own format, 22050 Hz, signed 16-bit little-endian, stereo, and
+ * writes the raw frames to FILE until SIGTERM. FILE appears when the
+ * recording has begun.
+ *
+ *   recorder FILE */
+#define _GNU_SOURCE
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/ioctl.h>
+#include <sys/soundcard.h>
+#include <unistd.h>
+
+static volatile sig_atomic_t stopping = 0;
+
+static void stop(int signal_number)
+{
+    (void)signal_number;
+    stopping = 1;
+}
+
+static int set_format(int dsp)
+{
+    int format = AFMT_S16_LE, channels = 2, rate = 22050;
+    if (ioctl(dsp, SNDCTL_DSP_SETFMT, &format) < 0 || format != AFMT_S16_LE)
+        return -1;
+    if (ioctl(dsp, SNDCTL_DSP_CHANNELS, &channels) < 0 || channels != 2)
+        return -1;
+    if (ioctl(dsp, SNDCTL_DSP_SPEED, &rate) < 0 || rate != 22050)
+        return -1;
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        fprintf(stderr, "usage: recorder FILE\n");
+        return 2;
+    }
+    struct sigaction action;
+    memset(&action, 0, sizeof action);
+    action.sa_handler = stop;
+    sigaction(SIGTERM, &action, NULL);
+    sigaction(SIGINT, &action, NULL);
+    int dsp = open("/dev/adsp", O_RDONLY | O_CLOEXEC);
+    FILE* out = dsp >= 0 && set_format(dsp) == 0 ? fopen(argv[1], "wb") : NULL;
+    if (!out) {
+        perror("recorder: cannot record /dev/adsp");
+        return 1;
+    }
+    setvbuf(stdout, NULL, _IOLBF, 0);
+    char block[4096];
+    long frames = 0;
+    while (!stopping) {
+        ssize_t got = read(dsp, block, sizeof block);
+        if (got <= 0)
+            continue;
+        fwrite(block, 1, (size_t)got, out);
+        frames += got / 4;
+    }
+    fclose(out);
+    printf("recorder: %ld frames\n", frames);
+    return 0;
+}

@@ -1,0 +1,426 @@
+"""The game on the emulated handheld's own drivers: fbcon, OSS, the button
+joystick, the button device, the console keyboard; and its speed there.
+
+    python3 vm/handheld_checks.py MACHINE DATA FIRST_PICTURE [--only NAMES]
+        [--speed-shifts 3,4,5] [--flicker-pictures N] [--docs PICTURE.png]
+
+MACHINE is what scripts/handheld-vm --assemble made, DATA the native
+build's data folder, FIRST_PICTURE the native build's first-picture tool.
+Prints one line for each check and closes with "N passed, N failed"; the
+speed and flicker figures are printed as figures, never judged.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import wave
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from handheld import GuestError, Handheld  # noqa: E402
+from pictures import Sprite, find_sprite, quantise, read_bmp, read_png, scene_pictures  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+LAYOUT = os.path.join(ROOT, "layout", "SceneLayout.h")
+# The machine's nominal speed for the checks: about 125 MIPS.
+CHECK_SHIFT = 3
+HOLD_MS = 400
+FRAME_BYTES = 4          # 16-bit stereo
+BLOCK_FRAMES = 128       # the game's sound buffer
+
+
+class Checks:
+    def __init__(self, options):
+        self.options = options
+        self.passed = self.failed = 0
+        self.work = tempfile.mkdtemp(prefix="handheld-checks-")
+        self.share = os.path.join(self.work, "share")
+        os.mkdir(self.share)
+        os.chmod(self.share, 0o777)
+        self.pictures = scene_pictures(LAYOUT)
+        self.references = {}
+        self.hand_row = None
+        self.last_result = time.monotonic()
+        self.sprites = {}
+
+    def result(self, name, ok, detail):
+        if ok:
+            self.passed += 1
+        else:
+            self.failed += 1
+        print("check %s: %s (%s) [%.0f s]" % (name, "ok" if ok else "FAILED", detail,
+                                              time.monotonic() - self.last_result), flush=True)
+        self.last_result = time.monotonic()
+
+    def figure(self, text):
+        print("bench: handheld: %s" % text, flush=True)
+
+    def machine(self, depth, shift=CHECK_SHIFT, sound_file=None):
+        return Handheld(self.options.machine, depth, shift, share=self.share, sound_file=sound_file,
+                        log=os.path.join(self.work, "serial-%d-%d.log" % (depth, shift)))
+
+    # -- pictures ----------------------------------------------------------------
+
+    def reference(self, depth):
+        """The native first pass at the depth and its fixed parts."""
+        if depth not in self.references:
+            picture = os.path.join(self.work, "first-%d.png" % depth)
+            fixed = os.path.join(self.work, "fixed-%d.png" % depth)
+            subprocess.run([self.options.first_picture, self.options.data, str(depth), picture, fixed],
+                           check=True, stdout=subprocess.DEVNULL)
+            mask = read_png(fixed)
+            self.references[depth] = (read_png(picture).at_depth(depth),
+                                      [i for i in range(mask.width * mask.height) if mask.rgb[3 * i]])
+        return self.references[depth]
+
+    def fixed_parts_differ(self, screen, depth):
+        """How many pixels of the fixed parts differ from the native first pass."""
+        native, fixed = self.reference(depth)
+        rgb = screen.rgb
+        return sum(1 for i in fixed if quantise(rgb[3 * i:3 * i + 3], depth) != native[i])
+
+    def sprite(self, name, depth, frame=0):
+        if (name, depth, frame) not in self.sprites:
+            frames, key = self.pictures[name]
+            self.sprites[name, depth, frame] = Sprite(read_bmp(os.path.join(self.options.data, name)), frames, key,
+                                                      frame, depth)
+        return self.sprites[name, depth, frame]
+
+    def hand(self, screen, depth):
+        """Where the hand is, or None. It moves along one row only, which
+        is looked at first."""
+        rows = [self.hand_row] if self.hand_row is not None else None
+        places = find_sprite(screen.at_depth(depth), screen.width, screen.height,
+                             self.sprite("hand.bmp", depth), 0.7, rows)
+        if len(places) != 1:
+            return None
+        self.hand_row = places[0][1]
+        return places[0]
+
+    def hand_x(self, screen, depth):
+        place = self.hand(screen, depth)
+        return place[0] if place else None
+
+    def bulbs_in_the_air(self, screen, depth):
+        """Bulbs drawn above the hand's top."""
+        pixels = screen.at_depth(depth)
+        hand = self.hand(screen, depth)
+        if not hand:
+            return 0
+        frames = self.pictures["bulb.bmp"][0]
+        places = []
+        for frame in range(frames):
+            places += find_sprite(pixels, screen.width, screen.height, self.sprite("bulb.bmp", depth, frame), 0.9)
+        return len([place for place in places if place[1] + self.sprite("bulb.bmp", depth).height < hand[1]])
+
+    # -- the game in the guest ----------------------------------------------------
+
+    @staticmethod
+    def start_game(machine, program="/game/games/vantrelle", environment=""):
+        machine.run("%s start_game %s" % (environment, program))
+
+    @staticmethod
+    def end_game(machine):
+        output, _ = machine.run("end_game")
+        status = int(re.search(r"game: ended with status (\d+)", output[-1]).group(1))
+        return output[:-1], status
+
+    def first_picture(self, machine, depth, name):
+        """(a) Starts the game, stopped on its first picture, and checks it."""
+        self.start_game(machine, environment="VANTRELLE_STOP_AT_PICTURE=1")
+        machine.run("wait_stopped")
+        mode, _ = machine.run("cat /sys/class/graphics/fb0/virtual_size /sys/class/graphics/fb0/bits_per_pixel")
+        screen = machine.picture()
+        differ = self.fixed_parts_differ(screen, depth)
+        _, fixed = self.reference(depth)
+        self.result("%s: start-up on fbcon" % name,
+                    mode[-2:] == ["320,240", str(depth)] and (screen.width, screen.height) == (320, 240)
+                    and differ == 0,
+                    "framebuffer %s at %s bpp; %d of %d pixels of the window frame, tree and clock face "
+                    "differ from the native first pass" % (mode[-2], mode[-1], differ, len(fixed)))
+        return screen
+
+    def play_with_buttons(self, machine, depth, name, start_buttons, check_start_up):
+        """(b, c) The hand, a throw and the quit, through a button device.
+        The hand is looked at while the game plays (it stands still without
+        a button); the game is stopped only to look at a bulb in flight."""
+        machine.run("start_buttons %s" % start_buttons)
+        if check_start_up:
+            first = self.first_picture(machine, depth, name)
+        else:
+            self.start_game(machine, environment="VANTRELLE_STOP_AT_PICTURE=1")
+            machine.run("wait_stopped")
+            first = machine.picture()
+        machine.run("go_on")
+        start_x = self.hand_x(first, depth)
+        machine.run("press hold 5 %d" % HOLD_MS)
+        right_x = self.hand_x(machine.picture(), depth)
+        machine.run("press hold 1 %d" % HOLD_MS)
+        left_x = self.hand_x(machine.picture(), depth)
+        # The bulb is in the air a third of a second of play after the throw.
+        machine.run("press hold 12 50; usleep 300000; kill -STOP $game")
+        in_the_air = self.bulbs_in_the_air(machine.picture(), depth)
+        machine.run("go_on; press hold 9 50")
+        output, status = self.end_game(machine)
+        machine.run("stop_buttons")
+        moved_right = right_x - start_x if None not in (start_x, right_x) else None
+        moved_left = right_x - left_x if None not in (left_x, right_x) else None
+        expected = 200 * HOLD_MS // 1000
+        self.result("%s: buttons 5, 1, 12, 9" % name,
+                    moved_right is not None and abs(moved_right - expected) <= 8
+                    and moved_left is not None and abs(moved_left - expected) <= 8
+                    and in_the_air == 1 and status == 0,
+                    "5 held %d ms: hand %s -> %s; 1 held: -> %s; 12: %d bulb(s) in the air; 9: status %d"
+                    % (HOLD_MS, start_x, right_x, left_x, in_the_air, status))
+
+    def keyboard(self, machine, depth, name):
+        """(d, g) The console keyboard alone: no joystick, no button device."""
+        self.start_game(machine, environment="VANTRELLE_STOP_AT_PICTURE=1")
+        machine.run("wait_stopped")
+        start_x = self.hand_x(machine.picture(), depth)
+        machine.run("go_on")
+        machine.keys("right")
+        machine.run("usleep 100000")
+        right_x = self.hand_x(machine.picture(), depth)
+        machine.keys("spc")
+        machine.run("usleep 300000; kill -STOP $game")
+        in_the_air = self.bulbs_in_the_air(machine.picture(), depth)
+        machine.run("go_on")
+        machine.keys("esc")
+        output, status = self.end_game(machine)
+        self.result("%s: keyboard Right, Space, Escape" % name,
+                    None not in (start_x, right_x) and right_x > start_x and in_the_air == 1 and status == 0,
+                    "Right: hand %s -> %s; Space: %d bulb(s) in the air; Escape: status %d"
+                    % (start_x, right_x, in_the_air, status))
+
+    def failures(self, machine, name):
+        """(g) No sound device; no right to the console's terminals."""
+        machine.run("mv /dev/dsp /dev/dsp.away")
+        self.start_game(machine)
+        output, status = self.end_game(machine)
+        counted, _ = machine.run("counts")
+        pictures = int(re.search(r"counted (\d+) (\d+)", counted[-1]).group(1))
+        machine.run("mv /dev/dsp.away /dev/dsp")
+        self.result("%s: without a sound device" % name,
+                    output == ["Unable to open audio!"] and status == 1 and pictures == 0,
+                    "said %r, status %d, %d pictures" % (" | ".join(output), status, pictures))
+        machine.run("chmod 666 /dev/dsp /dev/fb0")
+        self.start_game(machine, "su -s /bin/sh nobody -c /game/games/vantrelle")
+        output, status = self.end_game(machine)
+        counted, _ = machine.run("counts")
+        pictures = int(re.search(r"counted (\d+) (\d+)", counted[-1]).group(1))
+        self.result("%s: without the console's terminals" % name,
+                    len(output) == 1 and output[0].startswith("Unable to") and status == 1 and pictures == 0,
+                    "said %r, status %d, %d pictures" % (" | ".join(output), status, pictures))
+
+    # -- sound -----------------------------------------------------------------
+
+    def sound(self, name):
+        with wave.open(os.path.join(self.options.data, name)) as file:
+            return file.readframes(file.getnframes())
+
+    @staticmethod
+    def occurrences(recording, sound, frames=64):
+        """Where the sound's first frames start in the recording, in frames."""
+        head = sound[:frames * FRAME_BYTES]
+        places, at = [], recording.find(head)
+        while at >= 0:
+            if at % FRAME_BYTES == 0:
+                places.append(at // FRAME_BYTES)
+            at = recording.find(head, at + 1)
+        return places
+
+    @staticmethod
+    def block_faults(recording, sound, start):
+        """How the recording shows the sound's 128-frame blocks after its
+        start: (blocks not one block after the one before them, blocks
+        missing, silent frames put between blocks, blocks)."""
+        block = BLOCK_FRAMES * FRAME_BYTES
+        moved = missing = silence = 0
+        at = start * FRAME_BYTES
+        blocks = len(sound) // block
+        for index in range(1, blocks):
+            found = recording.find(sound[index * block:(index + 1) * block], at + 1)
+            if found < 0 or found % FRAME_BYTES:
+                missing += 1
+                at += block
+                continue
+            if found != at + block:
+                moved += 1
+                if not any(recording[at + block:found]):
+                    silence += (found - at - block) // FRAME_BYTES
+            at = found
+        return moved, missing, silence, blocks
+
+    @staticmethod
+    def last_stretch_of_sound(recording, longest_pause_s=0.1):
+        """The last stretch of the recording that sounds with no pause
+        longer than given, as (first frame, frame after its end)."""
+        block = BLOCK_FRAMES * FRAME_BYTES
+        sounding = [any(recording[i:i + block]) for i in range(0, len(recording) - block + 1, block)]
+        if True not in sounding:
+            return 0, 0
+        end = len(sounding) - sounding[::-1].index(True)
+        start, pause = end - 1, 0
+        longest_pause = int(longest_pause_s * 22050 / BLOCK_FRAMES)
+        for index in range(end - 1, -1, -1):
+            pause = 0 if sounding[index] else pause + 1
+            if pause > longest_pause:
+                break
+            if sounding[index]:
+                start = index
+        return start * BLOCK_FRAMES, end * BLOCK_FRAMES
+
+    def sound_check(self, name, recording, throws_expected, whole_game):
+        """(e) The throw's and the insertion's sounds, silence before the
+        first throw and, in a whole game, the music from the finished tree on."""
+        throw, insertion = self.sound("floop.wav"), self.sound("bloop.wav")
+        throws = self.occurrences(recording, throw)
+        insertions = self.occurrences(recording, insertion)
+        silent_before = bool(throws) and not any(recording[:throws[0] * FRAME_BYTES])
+        ok = silent_before and len(throws) >= throws_expected
+        detail = "%d throw sounds, %d insertion sounds, silent before the first throw: %s" % (
+            len(throws), len(insertions), "yes" if silent_before else "no")
+        if whole_game:
+            start, end = self.last_stretch_of_sound(recording)
+            music_s = (end - start) / 22050
+            ok = ok and bool(insertions) and start > insertions[-1] and music_s >= 1.0
+            detail += "; from after the last insertion sound alone on, %.1f s of sound without a break " \
+                      "(the music, to the game's end)" % music_s
+        self.result("%s: sound on OSS" % name, ok, detail)
+        totals = [0, 0, 0, 0]
+        for start in throws:
+            totals = [a + b for a, b in zip(totals, self.block_faults(recording, throw, start))]
+        self.figure("%s: of %d 128-frame blocks of the throw sounds %d come late or early, %d are missing; "
+                    "%d silent frames between them" % (name, totals[3], totals[0], totals[1], totals[2]))
+
+    # -- the machines ----------------------------------------------------------
+
+    def machine_16(self):
+        name = "16 bpp"
+        with self.machine(16) as machine:
+            self.figure("16 bpp machine booted in %.2f s of its time" % machine.boot_s)
+            record = os.path.join(self.share, "buttons.raw")
+            machine.run("start_recording /share/buttons.raw")
+            self.play_with_buttons(machine, 16, name, "", True)
+            machine.run("stop_recording")
+            with open(record, "rb") as file:
+                self.sound_check(name + " (buttons game)", file.read(), 1, False)
+            machine.run("mkfifo /dev/GPIO")
+            self.play_with_buttons(machine, 16, name + ": the button device /dev/GPIO", "--words /dev/GPIO", False)
+            machine.run("rm /dev/GPIO")
+            self.keyboard(machine, 16, name)
+            self.flicker(machine, 16, name)
+            self.demo(machine, name)
+            self.failures(machine, name)
+
+    def machine_32(self):
+        name = "32 bpp"
+        sound_file = os.path.join(self.work, "virt-sound.wav")
+        with self.machine(32, sound_file=sound_file) as machine:
+            self.figure("32 bpp machine booted in %.2f s of its time" % machine.boot_s)
+            self.first_picture(machine, 32, name)
+            machine.run("go_on")
+            machine.keys("esc")
+            self.end_game(machine)
+            self.keyboard(machine, 32, name)
+
+    def demo(self, machine, name):
+        """(f, e) A whole game by the demo player in its window on fbcon."""
+        machine.run("start_recording /share/demo.raw")
+        self.start_game(machine, "/game/lib/games/vantrelle/vantrelle-demo", "VANTRELLE_STOP_AT_QUIT=1")
+        machine.run("wait_stopped", limit=600)
+        last = os.path.join(self.work, "demo-last.png")
+        machine.screendump(last, "png")
+        machine.run("go_on")
+        output, status = self.end_game(machine)
+        machine.run("stop_recording")
+        finished = [line for line in output if line.startswith("The tree is finished")]
+        self.result("%s: the demo fills the tree on fbcon" % name, status == 0 and len(finished) == 1,
+                    "%s; status %d" % (finished[0] if finished else " | ".join(output[-3:]), status))
+        if self.options.docs:
+            shutil.copyfile(last, self.options.docs)
+        with open(os.path.join(self.share, "demo.raw"), "rb") as file:
+            recording = file.read()
+        throws = len([line for line in output if "throw" in line.lower() and "finished" not in line])
+        self.sound_check(name + " (the demo's whole game)", recording, 1, True)
+        self.figure("%s: the demo said %d lines about throws" % (name, throws))
+
+    def flicker(self, machine, depth, name):
+        """(4) Pictures taken while the game plays: how many show a fixed part
+        (the window frame, the tree, the clock's face) missing or cut."""
+        count = self.options.flicker_pictures
+        self.start_game(machine, environment="VANTRELLE_STOP_AT_PICTURE=1")
+        machine.run("wait_stopped; go_on")
+        cut = 0
+        for _ in range(count):
+            if self.fixed_parts_differ(machine.picture(), depth):
+                cut += 1
+        machine.keys("esc")
+        self.end_game(machine)
+        self.figure("%s: %d of %d pictures taken during play show a fixed part missing or cut"
+                    % (name, cut, count))
+
+    def speed(self, shift):
+        """(3) Passes, pictures, the game's CPU share and its first picture,
+        all in the machine's time, at a nominal speed."""
+        with self.machine(16, shift) as machine:
+            output, _ = machine.run("pace /usr/lib/libpass_counter.so 4 /game/games/vantrelle", limit=300)
+        first = re.search(r"first picture ([0-9.]+) s", " ".join(output))
+        pace = re.search(r"([0-9.]+) passes/s, ([0-9.]+) pictures/s, ([0-9.]+) % of the CPU over ([0-9.]+) s",
+                         " ".join(output))
+        ended = re.search(r"status (\d+)", output[-1])
+        if not (first and pace):
+            self.result("16 bpp: speed at shift %d" % shift, False, " | ".join(output))
+            return
+        self.figure("shift %d (%d MIPS): %s passes/s, %s pictures/s, the game %s %% of the CPU, "
+                    "first picture %s s after the start, over %s s of the machine's time; status %s"
+                    % (shift, 1000 >> shift, pace.group(1), pace.group(2), pace.group(3), first.group(1),
+                       pace.group(4), ended.group(1) if ended else "?"))
+
+    def close(self):
+        if self.failed:
+            print("handheld: the machines' console logs are kept in %s" % self.work)
+        else:
+            shutil.rmtree(self.work, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description="The game on the emulated handheld.")
+    parser.add_argument("machine")
+    parser.add_argument("data")
+    parser.add_argument("first_picture")
+    parser.add_argument("--only", default="16,32,speed")
+    parser.add_argument("--speed-shifts", default="3,4,5")
+    parser.add_argument("--flicker-pictures", type=int, default=100)
+    parser.add_argument("--docs")
+    options = parser.parse_args()
+    checks = Checks(options)
+    parts = options.only.split(",")
+    try:
+        for part, run in (("16", checks.machine_16), ("32", checks.machine_32)):
+            if part in parts:
+                started = time.monotonic()
+                try:
+                    run()
+                except GuestError as error:
+                    checks.result("%s bpp machine" % part, False, str(error))
+                print("handheld: the %s bpp machine took %.0f s" % (part, time.monotonic() - started), flush=True)
+        if "speed" in parts:
+            for shift in options.speed_shifts.split(","):
+                try:
+                    checks.speed(int(shift))
+                except GuestError as error:
+                    checks.result("speed at shift %s" % shift, False, str(error))
+    finally:
+        checks.close()
+    print("%d passed, %d failed" % (checks.passed, checks.failed))
+    return 1 if checks.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
