@@ -35,14 +35,15 @@ class GuestError(Exception):
     pass
 
 
-def machine_arguments(folder, depth, shift, share, sound_file):
-    """qemu's command line for the handheld at a depth, without its console."""
+def machine_arguments(folder, depth, shift, share, sound_file, own_time=True):
+    """qemu's command line for the handheld at a depth, without its console.
+    With own_time, an idle machine's clock jumps to its next timer, so that
+    its timings never depend on the host's speed; a person playing wants it
+    to keep to the wall clock instead."""
     common = ["-m", "256", "-nic", "none", "-kernel", os.path.join(folder, "vmlinuz"),
               "-initrd", os.path.join(folder, "initrd.cpio"), "-no-reboot"]
     if shift is not None:
-        # sleep=off: an idle guest's time jumps to its next timer, so that
-        # the guest's timings never depend on the host's speed.
-        common += ["-icount", "shift=%d,sleep=off" % shift]
+        common += ["-icount", "shift=%d,sleep=%s" % (shift, "off" if own_time else "on")]
     if depth == 16:
         machine = ["-M", "vexpress-a9", "-dtb", os.path.join(folder, "vexpress-16bpp.dtb"),
                    "-audiodev", "none,id=silent"]
@@ -246,7 +247,7 @@ class Handheld:
 
 def boot_for_a_person(folder, depth, shift, window):
     """qemu in the foreground: its window with the game, or the guest's shell here."""
-    arguments, kernel_line = machine_arguments(folder, depth, shift, None, None)
+    arguments, kernel_line = machine_arguments(folder, depth, shift, None, None, own_time=False)
     if window:
         command = ["qemu-system-arm"] + arguments + [
             "-append", kernel_line + " handheld.play", "-serial", "stdio"]

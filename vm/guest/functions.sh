@@ -47,9 +47,14 @@ end_game() {
   echo "game: ended with status $(cat /tmp/game.status)"
 }
 
-# The passes and pictures the pass counter has counted so far.
+# The pictures and passes the pass counter has counted so far (it makes
+# its file at the first it counts).
 counts() {
-  echo "game: counted $(od -A n -t u8 /tmp/counts | tr -s ' ' | sed 's/^ //') (pictures passes)"
+  if [ -e /tmp/counts ]; then
+    echo "game: counted $(od -A n -t u8 /tmp/counts | tr -s ' ' | sed 's/^ //') (pictures passes)"
+  else
+    echo "game: counted 0 0 (pictures passes)"
+  fi
 }
 
 # start_buttons [--words PATH]: the button pusher, answering on fd 4.
