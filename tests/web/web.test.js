@@ -87,6 +87,69 @@ function installPageHelpers() {
   };
 }
 
+// Installed in a page to listen to it: everything the page connects to its
+// audio context's speakers is also connected to a listener beside them,
+// which notes the page's time of every stretch of sound it renders that is
+// not silence (`heard`), and how much it rendered at all (`listened`, in
+// seconds of sound). The audio contexts made, every sound source started
+// (with its length and whether it loops) and the title's changes are noted too.
+function installListener() {
+  const sound = window.sound = { contexts: [], heard: [], listened: 0, started: [], titles: [] };
+  const NativeAudioContext = window.AudioContext;
+  window.AudioContext = function (...options) {
+    const context = new NativeAudioContext(...options);
+    sound.contexts.push(context);
+    listenerFor(context);
+    return context;
+  };
+  window.AudioContext.prototype = NativeAudioContext.prototype;
+  const connect = AudioNode.prototype.connect;
+  const listeners = new Map();
+  function listenerFor(context) {
+    if (listeners.has(context)) return listeners.get(context);
+    const listener = context.createScriptProcessor(256, 2, 2);
+    listener.onaudioprocess = (event) => {
+      const samples = event.inputBuffer.length;
+      sound.listened += samples / context.sampleRate;
+      for (let channel = 0; channel < event.inputBuffer.numberOfChannels; channel++) {
+        const data = event.inputBuffer.getChannelData(channel);
+        const first = data.findIndex((value) => Math.abs(value) > 0.001);
+        if (first < 0) continue;
+        // When that sample reaches the speakers, by the page's clock (a
+        // little later, by the listener's own buffering, than the page's sound).
+        const stamp = context.getOutputTimestamp();
+        const at = stamp.performanceTime + (event.playbackTime + first / context.sampleRate - stamp.contextTime) * 1000;
+        sound.heard.push(at);
+        break;
+      }
+    };
+    // A script processor runs only while it is connected; its output is silence.
+    connect.call(listener, context.destination);
+    listeners.set(context, listener);
+    return listener;
+  }
+  AudioNode.prototype.connect = function (target, ...rest) {
+    const result = connect.call(this, target, ...rest);
+    if (target instanceof AudioDestinationNode) connect.call(this, listenerFor(this.context));
+    return result;
+  };
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    sound.started.push({ at: performance.now(), seconds: this.buffer.duration, loops: this.loop });
+    return start.apply(this, args);
+  };
+  new MutationObserver(() => {
+    if (document.title !== (sound.titles.length ? sound.titles[sound.titles.length - 1].title : ''))
+      sound.titles.push({ at: performance.now(), title: document.title });
+  }).observe(document, { childList: true, characterData: true, subtree: true });
+}
+
+// Waits until the page has rendered this many more seconds of sound.
+async function listen(page, seconds) {
+  const from = await page.evaluate(() => window.sound.listened);
+  await page.waitForFunction((until) => window.sound.listened >= until, from + seconds, { polling: 20 });
+}
+
 function handRow() {
   return native.hand_start[1];
 }
@@ -105,6 +168,7 @@ async function open(context, address, demo = false) {
   page.on('console', (message) => { if (message.type() === 'error') page.errors.push(message.text()); });
   page.on('pageerror', (error) => page.errors.push(error.message));
   await page.addInitScript(installPageHelpers);
+  await page.addInitScript(installListener);
   await page.goto(address);
   if (demo) return page;
   const [x, y] = native.hand_start;
@@ -167,6 +231,31 @@ test('the right arrow held half a second moves the hand 80 to 120 pixels; space 
   await page.close();
 });
 
+test('sound: nothing before the first key press, a throw heard within 200 ms of its key', async () => {
+  const page = await open(browser, server.address + 'site/');
+  assert.deepStrictEqual(await page.evaluate(() => [window.sound.started, window.sound.heard]), [[], []],
+    'sources started and sound heard before any key');
+  // A key that only moves the hand lets the page make sound; the hand makes none.
+  await page.keyboard.press('ArrowRight');
+  await page.waitForFunction(() => window.sound.contexts.length > 0 &&
+    window.sound.contexts.every((context) => context.state === 'running'));
+  await listen(page, 0.3);
+  assert.deepStrictEqual(await page.evaluate(() => [window.sound.started, window.sound.heard]), [[], []],
+    'sources started and sound heard before the first throw');
+
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => window.sound.heard.length > 0);
+  const [pressed, started, heard] = await page.evaluate(() =>
+    [window.keydownAt, window.sound.started, window.sound.heard[0]]);
+  assert.strictEqual(started.length, 1, 'one sound started for the throw');
+  assert.ok(started[0].at >= pressed && !started[0].loops, 'the throw sound started after its key');
+  const delay = heard - pressed;
+  console.log(`sound: the throw started ${(started[0].at - pressed).toFixed(0)} ms and heard ${delay.toFixed(0)} ms after its key`);
+  assert.ok(delay >= 0 && delay <= 200, `heard ${delay.toFixed(0)} ms after the key`);
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
 test('a touch held on the right zone moves the hand right', async () => {
   const context = await browser.newContext({ hasTouch: true });
   const page = await open(context, server.address + 'site/');
@@ -182,12 +271,28 @@ test('a touch held on the right zone moves the hand right', async () => {
   await context.close();
 });
 
-test('the demo page finishes the tree and says so in its title', async () => {
+test('the demo page finishes the tree, says so in its title, and the music plays from then on', async () => {
   const started = Date.now();
   const page = await open(browser, server.address + 'site/?demo', true);
+  // A key the game does not use lets the page make sound, as it would for a watcher.
+  await page.keyboard.press('Shift');
   await page.waitForFunction(() => document.title.startsWith('Vantrelle \u2013 finished'), null, { timeout: 90000 });
   assert.match(await page.title(), finishedTitle);
   console.log(`demo: ${await page.title()}, ${((Date.now() - started) / 1000).toFixed(1)} s after navigation`);
+
+  // The music is the one looping sound, started in the pass that finished
+  // the tree, a frame or so before the title; past the last short sound, it
+  // is what is heard.
+  await listen(page, 1);
+  const sound = await page.evaluate(() => window.sound);
+  const finished = sound.titles.find((change) => change.title.startsWith('Vantrelle \u2013 finished')).at;
+  const loops = sound.started.filter((source) => source.loops);
+  assert.strictEqual(loops.length, 1, 'one looping sound: the music');
+  assert.ok(Math.abs(loops[0].at - finished) < 100, `the music started ${(loops[0].at - finished).toFixed(0)} ms from the title`);
+  const effects = sound.started.filter((source) => !source.loops);
+  assert.ok(effects.length >= 7, 'the throws and the insertions were sounded');
+  const lastEffectEnds = Math.max(...effects.map((source) => source.at + source.seconds * 1000));
+  assert.ok(sound.heard.some((at) => at > Math.max(finished, lastEffectEnds) + 100), 'the music is heard');
   assert.deepStrictEqual(page.errors, []);
   await page.close();
 });
