@@ -260,7 +260,7 @@ test('a touch held on the right zone moves the hand right', async () => {
   const context = await browser.newContext({ hasTouch: true });
   const page = await open(context, server.address + 'site/');
   const start = await handX(page);
-  const zone = await page.locator('#touch [data-zone="1"]').boundingBox();
+  const zone = await page.locator('#right').boundingBox();
   const touchPoints = [{ x: zone.x + zone.width / 2, y: zone.y + zone.height / 2 }];
   const cdp = await context.newCDPSession(page);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints });
@@ -268,6 +268,63 @@ test('a touch held on the right zone moves the hand right', async () => {
     [native.hand, handRow(), start + 20]);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   assert.ok((await restingHandX(page)) > start + 20);
+  await context.close();
+});
+
+// Phones held sideways and upright, with touch: what must be in view.
+for (const [width, height] of [[844, 390], [390, 844]]) {
+  test(`a ${width}x${height} touch screen shows the picture, the zones and the lines whole, the picture at 1x`, async () => {
+    const context = await browser.newContext({ viewport: { width, height }, hasTouch: true, isMobile: true });
+    const page = await open(context, server.address + 'site/');
+    const seen = await page.evaluate(() => {
+      const box = (element) => element.getBoundingClientRect().toJSON();
+      return {
+        boxes: ['#canvas', '.zone', '#controls', '#status'].flatMap((selector) =>
+          [...document.querySelectorAll(selector)].map((element) => ({ selector, ...box(element) }))),
+        scroll: [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight],
+        how: document.getElementById('how').textContent,
+        fullscreenOffered: document.fullscreenEnabled && !document.getElementById('fullscreen').hidden,
+      };
+    });
+    for (const box of seen.boxes) {
+      assert.ok(box.width > 0 && box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height,
+        `${box.selector} at ${box.left},${box.top} to ${box.right},${box.bottom}`);
+    }
+    assert.deepStrictEqual(seen.scroll, [width, height], 'nothing to scroll to');
+    const picture = seen.boxes.find((box) => box.selector === '#canvas');
+    assert.deepStrictEqual([picture.width, picture.height], [320, 240], 'twice the size fits neither way');
+    assert.match(seen.how, /^Hold .* to move the hand, tap throw to throw/);
+    assert.ok(seen.fullscreenOffered, 'the fullscreen button');
+    if (process.env.VANTRELLE_SCREENSHOT) {
+      await page.screenshot({ path: path.join(path.dirname(process.env.VANTRELLE_SCREENSHOT), `phone-${width}x${height}.png`) });
+    }
+    await context.close();
+  });
+}
+
+test('two fingers: throwing while the other holds right, the hand walks on', async () => {
+  const context = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true });
+  const page = await open(context, server.address + 'site/');
+  const start = await handX(page);
+  const middle = async (selector) => {
+    const zone = await page.locator(selector).boundingBox();
+    return { x: zone.x + zone.width / 2, y: zone.y + zone.height / 2 };
+  };
+  const right = { ...(await middle('#right')), id: 1 };
+  const throwing = { ...(await middle('#throw')), id: 2 };
+  const cdp = await context.newCDPSession(page);
+  // The second finger comes and goes while the first stays (the hand walks
+  // to the end of its way in about half a second: no time is lost between).
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [right] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [right, throwing] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [throwing] });
+  await page.waitForFunction(([mask, top]) => window.spriteAt(mask, 0, 320, 0, top), [native.bulb, handRow() - 10]);
+  const atThrow = await handX(page);
+  assert.ok(atThrow > start, 'the hand moved right');
+  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, 320, y, y + 1),
+    [native.hand, handRow(), atThrow + 5]);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [right] });
+  assert.deepStrictEqual(page.errors, []);
   await context.close();
 });
 
