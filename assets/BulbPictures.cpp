@@ -150,13 +150,14 @@ Canvas paint_hand()
     return hand;
 }
 
-Canvas paint_icon()
+Canvas paint_icon(int size)
 {
-    const int size = 48;
+    // Drawn on a 48-pixel grid, scaled to the size asked for.
+    const float unit = float(size) / 48.0f;
     Canvas icon(size, size);
     icon.fill_rect(0, 0, size, size, Colour::bytes(16, 20, 48));
-    icon.glow(24.0f, 19.0f, 24.0f, Colour::bytes(255, 214, 110), 0.6f);
+    icon.glow(24.0f * unit, 19.0f * unit, 24.0f * unit, Colour::bytes(255, 214, 110), 0.6f);
     Glass lit{Colour::bytes(250, 190, 50), Colour::bytes(255, 150, 20), Colour::bytes(255, 252, 220), 0.8f, 0.3f};
-    paint_bulb_shape(icon, 12.0f, 4.0f, 24.0f, 40.0f, lit);
+    paint_bulb_shape(icon, 12.0f * unit, 4.0f * unit, 24.0f * unit, 40.0f * unit, lit);
     return icon;
 }

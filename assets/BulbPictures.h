@@ -12,7 +12,7 @@ Canvas paint_socket();
 // Eight frames: four colours, each bright then soft.
 Canvas paint_lights();
 Canvas paint_hand();
-// The game's icon for desktops: a lit bulb glowing on the night sky.
-Canvas paint_icon();
+// The game's icon, `size` pixels square: a lit bulb glowing on the night sky.
+Canvas paint_icon(int size);
 
 #endif

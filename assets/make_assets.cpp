@@ -56,12 +56,20 @@ void save_picture(const OutputFolder& out, const char* name, const Canvas& canva
     SDL_FreeSurface(surface);
 }
 
-// The desktop icon, a PNG beside the game's files; the game never reads it.
-void save_icon(const OutputFolder& out)
+// The game's icon as PNGs beside the game's files, which the game never
+// reads: the desktop's, and the sizes a web page's manifest offers.
+struct IconFile {
+    const char* name;
+    int size;
+};
+
+const IconFile icons[] = {{"vantrelle.png", 48}, {"vantrelle-192.png", 192}, {"vantrelle-512.png", 512}};
+
+void save_icon(const OutputFolder& out, const IconFile& file)
 {
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(paint_icon().to_surface(nullptr, Colour{}),
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(paint_icon(file.size).to_surface(nullptr, Colour{}),
                                                               SDL_FreeSurface);
-    out.save_with("vantrelle.png", [&](const std::string& path) {
+    out.save_with(file.name, [&](const std::string& path) {
         std::string error;
         if (PngFile::save(icon.get(), path, &error))
             return std::string();
@@ -80,7 +88,8 @@ void make_everything(const OutputFolder& out, const char* font_path)
                      file.matte);
     out.save_bytes(layout::throw_sound_file, make_floop().wav_bytes());
     out.save_bytes(layout::insert_sound_file, make_bloop().wav_bytes());
-    save_icon(out);
+    for (const IconFile& icon : icons)
+        save_icon(out, icon);
     StereoSound music = make_jingle_bells();
     out.save_with(layout::music_file, [&](const std::string& path) { return write_ogg(music, path, 0.2f); });
 }

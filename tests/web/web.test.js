@@ -7,8 +7,9 @@
 // native build's data folder, with its game), VANTRELLE_FIRST_PASS_POINTS
 // (the native tool that prints what the first picture shows),
 // VANTRELLE_DATA_FILES (the list of the game's files, one a line),
-// VANTRELLE_PACK_FILES (web/pack-files), VANTRELLE_SCREENSHOT (optional:
-// where to save a picture of the page).
+// VANTRELLE_PACK_FILES (web/pack-files), VANTRELLE_STAMP_SERVICE_WORKER
+// (web/stamp-service-worker), VANTRELLE_SCREENSHOT (optional: where to save
+// a picture of the page; the phones' pictures go beside it).
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
 const { execFileSync, spawnSync } = require('node:child_process');
@@ -60,7 +61,7 @@ before(async () => {
 
 after(async () => {
   if (browser) await browser.close();
-  if (server) server.stop();
+  if (server) await server.stop();
   fs.rmSync(work, { recursive: true, force: true });
 });
 
@@ -326,6 +327,62 @@ test('two fingers: throwing while the other holds right, the hand walks on', asy
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [right] });
   assert.deepStrictEqual(page.errors, []);
   await context.close();
+});
+
+// A PNG's width and height, from its header.
+function pngSize(file) {
+  const bytes = fs.readFileSync(file);
+  return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+}
+
+test('the page can be installed: its manifest names the game, its icons, sideways and fullscreen', async () => {
+  const page = await open(browser, server.address + 'site/');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await page.context().newCDPSession(page);
+  const { errors, data } = await cdp.send('Page.getAppManifest');
+  assert.deepStrictEqual(errors, []);
+  const manifest = JSON.parse(data);
+  assert.deepStrictEqual([manifest.name, manifest.display, manifest.orientation], ['Vantrelle', 'fullscreen', 'landscape']);
+  const sizes = manifest.icons.map((icon) => {
+    assert.strictEqual(pngSize(path.join(site, icon.src)), icon.sizes, icon.src);
+    return icon.sizes;
+  });
+  assert.deepStrictEqual(sizes.sort(), ['192x192', '512x512']);
+  // A test's browser context is an incognito one, where nothing is installed.
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepStrictEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), []);
+  await page.close();
+});
+
+test('after one visit the game starts and plays with no network; a rebuilt site is fetched on the next visit', async () => {
+  const folder = path.join(work, 'offline');
+  fs.cpSync(site, folder, { recursive: true });
+  let own = await startServer(folder);
+  const context = await browser.newContext();
+  const page = await open(context, own.address);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const firstVersion = await page.evaluate(async () => (await caches.keys()).join());
+  await own.stop();
+
+  await page.reload();
+  const [x, y] = native.hand_start;
+  await page.waitForFunction(([mask, x, y]) => window.spriteAt(mask, x, x + 1, y, y + 1), [native.hand, x, y]);
+  await page.keyboard.down('ArrowRight');
+  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, 320, y, y + 1), [native.hand, y, x + 20]);
+  await page.keyboard.up('ArrowRight');
+
+  // The site rebuilt with a change, served again where it was.
+  const changed = fs.readFileSync(path.join(folder, 'index.html'), 'utf8').replace('</head>', '<meta name="build" content="2">\n</head>');
+  fs.writeFileSync(path.join(folder, 'index.html'), changed);
+  execFileSync(process.env.VANTRELLE_STAMP_SERVICE_WORKER, [folder]);
+  own = await startServer(folder, own.port);
+  await page.reload();
+  assert.strictEqual(await page.evaluate(() => document.querySelector('meta[name="build"]').content), '2');
+  // The new build's worker takes over and keeps its own files only.
+  await page.waitForFunction((old) => caches.keys().then((names) => names.length === 1 && names[0] !== old), firstVersion);
+  assert.deepStrictEqual(page.errors, []);
+  await context.close();
+  await own.stop();
 });
 
 test('the demo page finishes the tree, says so in its title, and the music plays from then on', async () => {
