@@ -272,6 +272,67 @@ test('a touch held on the right zone moves the hand right', async () => {
   await context.close();
 });
 
+// Installed in a page before it loads: a stand-in for the browser's
+// gamepads, one standard pad (17 buttons, 4 axes) at index 0, plugged in
+// from the start or not; the test holds its buttons and plugs it in.
+function installStandInPad(pluggedIn) {
+  const pad = {
+    id: 'Stand-in pad (STANDARD GAMEPAD)', index: 0, mapping: 'standard', connected: true, timestamp: 0,
+    axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+  };
+  window.standInPad = {
+    pluggedIn,
+    hold(button, held) {
+      pad.buttons[button] = { pressed: held, touched: held, value: held ? 1 : 0 };
+      pad.timestamp = performance.now();
+    },
+  };
+  Object.defineProperty(Navigator.prototype, 'getGamepads', {
+    configurable: true, value: () => [window.standInPad.pluggedIn ? pad : null, null, null, null],
+  });
+}
+
+const padButton = { a: 0, start: 9, dpadRight: 15 };
+
+async function holdPadButton(page, button, held) {
+  await page.evaluate(([button, held]) => window.standInPad.hold(button, held), [button, held]);
+}
+
+test('a standard gamepad plays as on the desktop: the d-pad moves without throwing, A throws, Start ends the game', async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(installStandInPad, true);
+  const page = await open(context, server.address + 'site/');
+  const start = await handX(page);
+  await holdPadButton(page, padButton.dpadRight, true);
+  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, 320, y, y + 1),
+    [native.hand, handRow(), start + 20]);
+  assert.strictEqual(await page.evaluate(([mask, top]) => window.spriteAt(mask, 0, 320, 0, top),
+    [native.bulb, handRow() - 10]), null, 'no bulb thrown by the d-pad');
+  await holdPadButton(page, padButton.dpadRight, false);
+
+  await holdPadButton(page, padButton.a, true);
+  await page.waitForFunction(([mask, top]) => window.spriteAt(mask, 0, 320, 0, top), [native.bulb, handRow() - 10]);
+  await holdPadButton(page, padButton.a, false);
+
+  await holdPadButton(page, padButton.start, true);
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('The game has ended'));
+  assert.deepStrictEqual(page.errors, []);
+  await context.close();
+});
+
+test('a gamepad plugged in after the page started plays too', async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(installStandInPad, false);
+  const page = await open(context, server.address + 'site/');
+  const start = await handX(page);
+  await page.evaluate(() => { window.standInPad.pluggedIn = true; });
+  await holdPadButton(page, padButton.dpadRight, true);
+  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, 320, y, y + 1),
+    [native.hand, handRow(), start + 20]);
+  assert.deepStrictEqual(page.errors, []);
+  await context.close();
+});
+
 // Phones held sideways and upright, with touch: what must be in view.
 for (const [width, height] of [[844, 390], [390, 844]]) {
   test(`a ${width}x${height} touch screen shows the picture, the zones and the lines whole, the picture at 1x`, async () => {
