@@ -3,6 +3,7 @@
 // attract mode's player play. The page's title tells when the tree is
 // finished, for people and for tests. Gamepads play as on the desktop, in
 // the browser's standard numbering.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "GameLoop.h"
 #include "Gamepads.h"
 #include "KeyboardControls.h"
+#include "PictureScale.h"
 #include "ReportTime.h"
 #include "SdlJoystick.h"
 
@@ -93,6 +95,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vantrelle_touch(int zone, int held)
         page->keys.press(control);
     else
         page->keys.release(control);
+}
+
+// The largest whole scale at which the game's picture fits the page's room
+// for it, width by height, and at least 1: the desktop's rule.
+extern "C" EMSCRIPTEN_KEEPALIVE int vantrelle_picture_scale(int width, int height)
+{
+    return std::max(1, PictureScale::fitting(width, height, layout::screen_width, layout::screen_height));
 }
 
 int main(int argc, char** argv)

@@ -150,10 +150,11 @@ async function firstPictureFigures(address) {
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumFlags });
   const page = await browser.newPage();
   await page.addInitScript(`window.handX = ${handX.toString()};`);
+  await page.addInitScript(noteSteps, [native.hand, native.hand_start[1], width]);
   await page.goto(server.address);
   const [, y] = native.hand_start;
-  await page.waitForFunction(([mask, y, width]) => document.getElementById('canvas').width === width &&
-    window.handX(mask, y, width) >= 0, [native.hand, y, width]);
+  // Started, and done opening the sound, which can hold the game up for a moment.
+  await page.waitForFunction(() => 'audio set up' in window.steps);
 
   // The hand walks left for a measured time, a pixel a pass; the page
   // notes when the key went down and up.

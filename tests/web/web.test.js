@@ -68,18 +68,21 @@ after(async () => {
 // Installed in every page: when the last key went down and up, by the page's
 // clock, and where a sprite's opaque pixels (`mask`, from the
 // native game) stand in the page's picture, its corner searched from left to
-// right in [fromX, toX) and top to bottom in [fromY, toY): [x, y] or null.
+// right in [fromX, toX) and top to bottom in [fromY, toY), within the
+// picture (`edge` searches to its edge): [x, y] or null.
 function installPageHelpers() {
+  window.edge = Infinity;
   ['keydown', 'keyup'].forEach((type) =>
     document.addEventListener(type, (event) => { window[type + 'At'] = event.timeStamp; }, true));
   window.spriteAt = (mask, fromX, toX, fromY, toY) => {
-    const picture = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 320, 240).data;
+    const canvas = document.getElementById('canvas');
+    const picture = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     const width = Math.max(...mask.map((p) => p[0])) + 1;
     const height = Math.max(...mask.map((p) => p[1])) + 1;
-    for (let y = fromY; y < toY && y + height <= 240; y++) {
-      for (let x = fromX; x < toX && x + width <= 320; x++) {
+    for (let y = fromY; y < toY && y + height <= canvas.height; y++) {
+      for (let x = fromX; x < toX && x + width <= canvas.width; x++) {
         if (mask.every(([dx, dy, r, g, b]) => {
-          const at = ((y + dy) * 320 + x + dx) * 4;
+          const at = ((y + dy) * canvas.width + x + dx) * 4;
           return picture[at] === r && picture[at + 1] === g && picture[at + 2] === b;
         })) return [x, y];
       }
@@ -156,7 +159,7 @@ function handRow() {
 }
 
 async function handX(page) {
-  const at = await page.evaluate(([mask, y]) => window.spriteAt(mask, 0, 320, y, y + 1), [native.hand, handRow()]);
+  const at = await page.evaluate(([mask, y]) => window.spriteAt(mask, 0, edge, y, y + 1), [native.hand, handRow()]);
   return at ? at[0] : null;
 }
 
@@ -191,12 +194,15 @@ async function restingHandX(page) {
 test('the page starts with no console error and shows the native first picture', async () => {
   const page = await open(browser, server.address + 'site/');
   const different = await page.evaluate((points) => {
-    const picture = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 320, 240).data;
+    const canvas = document.getElementById('canvas');
+    const picture = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     return points.filter(([x, y, r, g, b]) => {
-      const at = (y * 320 + x) * 4;
+      const at = (y * canvas.width + x) * 4;
       return picture[at] !== r || picture[at + 1] !== g || picture[at + 2] !== b;
     });
   }, native.still);
+  assert.deepStrictEqual(await page.evaluate(() =>
+    [document.getElementById('canvas').width, document.getElementById('canvas').height]), native.screen, "the game's screen");
   assert.ok(native.still.length >= 300, 'several hundred points: ' + native.still.length);
   assert.deepStrictEqual(different, [], 'points that differ from the native picture');
   assert.strictEqual(await page.title(), 'Vantrelle');
@@ -208,6 +214,9 @@ test('the page starts with no console error and shows the native first picture',
 
 test('the right arrow held half a second moves the hand 80 to 120 pixels; space throws', async () => {
   const page = await open(browser, server.address + 'site/');
+  // The page opens its sound right after the first picture, which can hold
+  // the game up for a moment: the walk is timed once that is done.
+  await page.waitForFunction(() => window.sound.contexts.length > 0);
   const start = await handX(page);
   await page.keyboard.down('ArrowRight');
   await page.waitForFunction(() => window.keydownAt !== undefined && performance.now() - window.keydownAt >= 500,
@@ -265,7 +274,7 @@ test('a touch held on the right zone moves the hand right', async () => {
   const touchPoints = [{ x: zone.x + zone.width / 2, y: zone.y + zone.height / 2 }];
   const cdp = await context.newCDPSession(page);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints });
-  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, 320, y, y + 1),
+  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1),
     [native.hand, handRow(), start + 20]);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   assert.ok((await restingHandX(page)) > start + 20);
@@ -304,14 +313,14 @@ test('a standard gamepad plays as on the desktop: the d-pad moves without throwi
   const page = await open(context, server.address + 'site/');
   const start = await handX(page);
   await holdPadButton(page, padButton.dpadRight, true);
-  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, 320, y, y + 1),
+  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1),
     [native.hand, handRow(), start + 20]);
-  assert.strictEqual(await page.evaluate(([mask, top]) => window.spriteAt(mask, 0, 320, 0, top),
+  assert.strictEqual(await page.evaluate(([mask, top]) => window.spriteAt(mask, 0, edge, 0, top),
     [native.bulb, handRow() - 10]), null, 'no bulb thrown by the d-pad');
   await holdPadButton(page, padButton.dpadRight, false);
 
   await holdPadButton(page, padButton.a, true);
-  await page.waitForFunction(([mask, top]) => window.spriteAt(mask, 0, 320, 0, top), [native.bulb, handRow() - 10]);
+  await page.waitForFunction(([mask, top]) => window.spriteAt(mask, 0, edge, 0, top), [native.bulb, handRow() - 10]);
   await holdPadButton(page, padButton.a, false);
 
   await holdPadButton(page, padButton.start, true);
@@ -327,7 +336,7 @@ test('a gamepad plugged in after the page started plays too', async () => {
   const start = await handX(page);
   await page.evaluate(() => { window.standInPad.pluggedIn = true; });
   await holdPadButton(page, padButton.dpadRight, true);
-  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, 320, y, y + 1),
+  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1),
     [native.hand, handRow(), start + 20]);
   assert.deepStrictEqual(page.errors, []);
   await context.close();
@@ -354,7 +363,7 @@ for (const [width, height] of [[844, 390], [390, 844]]) {
     }
     assert.deepStrictEqual(seen.scroll, [width, height], 'nothing to scroll to');
     const picture = seen.boxes.find((box) => box.selector === '#canvas');
-    assert.deepStrictEqual([picture.width, picture.height], [320, 240], 'twice the size fits neither way');
+    assert.deepStrictEqual([picture.width, picture.height], native.screen, 'twice the size fits neither way');
     assert.match(seen.how, /^Hold .* to move the hand, tap throw to throw/);
     assert.ok(seen.fullscreenOffered, 'the fullscreen button');
     if (process.env.VANTRELLE_SCREENSHOT) {
@@ -380,10 +389,10 @@ test('two fingers: throwing while the other holds right, the hand walks on', asy
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [right] });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [right, throwing] });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [throwing] });
-  await page.waitForFunction(([mask, top]) => window.spriteAt(mask, 0, 320, 0, top), [native.bulb, handRow() - 10]);
+  await page.waitForFunction(([mask, top]) => window.spriteAt(mask, 0, edge, 0, top), [native.bulb, handRow() - 10]);
   const atThrow = await handX(page);
   assert.ok(atThrow > start, 'the hand moved right');
-  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, 320, y, y + 1),
+  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1),
     [native.hand, handRow(), atThrow + 5]);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [right] });
   assert.deepStrictEqual(page.errors, []);
@@ -429,7 +438,7 @@ test('after one visit the game starts and plays with no network; a rebuilt site 
   const [x, y] = native.hand_start;
   await page.waitForFunction(([mask, x, y]) => window.spriteAt(mask, x, x + 1, y, y + 1), [native.hand, x, y]);
   await page.keyboard.down('ArrowRight');
-  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, 320, y, y + 1), [native.hand, y, x + 20]);
+  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1), [native.hand, y, x + 20]);
   await page.keyboard.up('ArrowRight');
 
   // The site rebuilt with a change, served again where it was.
