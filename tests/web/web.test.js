@@ -214,9 +214,11 @@ test('the page starts with no console error and shows the native first picture',
 
 test('the right arrow held half a second moves the hand 80 to 120 pixels; space throws', async () => {
   const page = await open(browser, server.address + 'site/');
-  // The page opens its sound right after the first picture, which can hold
-  // the game up for a moment: the walk is timed once that is done.
+  // Right after the first picture the page opens its sound and keeps its
+  // files for playing offline, which can hold the game up for a moment on a
+  // busy machine: the walk is timed once both are done.
   await page.waitForFunction(() => window.sound.contexts.length > 0);
+  await page.evaluate(() => navigator.serviceWorker.ready);
   const start = await handX(page);
   await page.keyboard.down('ArrowRight');
   await page.waitForFunction(() => window.keydownAt !== undefined && performance.now() - window.keydownAt >= 500,
