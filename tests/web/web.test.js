@@ -375,10 +375,20 @@ for (const [width, height] of [[844, 390], [390, 844]]) {
   });
 }
 
-test('two fingers: throwing while the other holds right, the hand walks on', async () => {
+test('two fingers: a throw tapped while the other finger holds right, which stays held', async () => {
   const context = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true });
   const page = await open(context, server.address + 'site/');
   const start = await handX(page);
+  // What the page tells the game of its zones, in order: [zone, held]. (The
+  // program's export puts its own function in its place when first called.)
+  await page.evaluate(() => {
+    let touch = Module._vantrelle_touch;
+    window.zonesTold = [];
+    Object.defineProperty(Module, '_vantrelle_touch', {
+      get: () => (zone, held) => { window.zonesTold.push([zone, held]); touch(zone, held); },
+      set: (own) => { touch = own; },
+    });
+  });
   const middle = async (selector) => {
     const zone = await page.locator(selector).boundingBox();
     return { x: zone.x + zone.width / 2, y: zone.y + zone.height / 2 };
@@ -386,17 +396,14 @@ test('two fingers: throwing while the other holds right, the hand walks on', asy
   const right = { ...(await middle('#right')), id: 1 };
   const throwing = { ...(await middle('#throw')), id: 2 };
   const cdp = await context.newCDPSession(page);
-  // The second finger comes and goes while the first stays (the hand walks
-  // to the end of its way in about half a second: no time is lost between).
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [right] });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [right, throwing] });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [throwing] });
   await page.waitForFunction(([mask, top]) => window.spriteAt(mask, 0, edge, 0, top), [native.bulb, handRow() - 10]);
-  const atThrow = await handX(page);
-  assert.ok(atThrow > start, 'the hand moved right');
-  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1),
-    [native.hand, handRow(), atThrow + 5]);
+  assert.ok((await handX(page)) > start, 'the hand moved right');
+  assert.deepStrictEqual(await page.evaluate(() => window.zonesTold), [[1, 1], [0, 1], [0, 0]]);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [right] });
+  assert.deepStrictEqual(await page.evaluate(() => window.zonesTold.slice(3)), [[1, 0]]);
   assert.deepStrictEqual(page.errors, []);
   await context.close();
 });
