@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "PictureScale.h"
 #include "ScaleNearest.h"
 
 namespace {
@@ -35,13 +36,6 @@ int ScalingPresenter::window_scale(int desktop_height, int picture_height)
     return scale > 1 ? scale : 1;
 }
 
-int ScalingPresenter::fitting_scale(int display_width, int display_height, int picture_width, int picture_height)
-{
-    int across = display_width / picture_width;
-    int down = display_height / picture_height;
-    return across < down ? across : down;
-}
-
 SDL_Surface* ScalingPresenter::open(int width, int height, int wanted_depth)
 {
     picture_width = width;
@@ -49,7 +43,7 @@ SDL_Surface* ScalingPresenter::open(int width, int height, int wanted_depth)
     depth = wanted_depth;
     desktop_width = modes.desktop_width();
     desktop_height = modes.desktop_height();
-    if (fitting_scale(desktop_width, desktop_height, width, height) <= 1) {
+    if (PictureScale::fitting(desktop_width, desktop_height, width, height) <= 1) {
         video = modes.set(width, height, depth, 0);
         return video ? whole_pictures.open(video) : nullptr;
     }
@@ -108,7 +102,7 @@ bool ScalingPresenter::open_fullscreen()
     SDL_Surface* surface = modes.set(desktop_width, desktop_height, depth, SDL_FULLSCREEN);
     if (!surface || !takes_canvas_format(surface))
         return false;
-    int scale = fitting_scale(surface->w, surface->h, picture_width, picture_height);
+    int scale = PictureScale::fitting(surface->w, surface->h, picture_width, picture_height);
     video = surface;
     picture_scale = drawn_scale = scale > 1 ? scale : 1;
     left = (video->w - picture_width * picture_scale) / 2;

@@ -29,8 +29,6 @@ public:
     // The largest whole scale whose height stays within 3/4 of the
     // desktop's, at least 1.
     static int window_scale(int desktop_height, int picture_height);
-    // The largest whole scale at which the picture fits the display.
-    static int fitting_scale(int display_width, int display_height, int picture_width, int picture_height);
 
     SDL_Surface* open(int width, int height, int depth) override;
     void present() override;

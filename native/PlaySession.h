@@ -31,7 +31,7 @@ public:
 
 private:
     KeyboardControls keyboard;
-    Gamepads pads{keyboard};
+    Gamepads pads{keyboard, linux_pads};
     std::vector<std::unique_ptr<SdlJoystick>> joysticks;
     DesktopEventFilter filter;
     DeviceButtonSource device{DeviceButtonSource::handheld_device};

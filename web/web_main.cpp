@@ -1,8 +1,12 @@
 // Vantrelle in a web page. The one loop turns once per animation frame of
 // the browser, paced by game time; `--demo` (the page's ?demo) lets the
 // attract mode's player play. The page's title tells when the tree is
-// finished, for people and for tests.
+// finished, for people and for tests. Gamepads play as on the desktop, in
+// the browser's standard numbering.
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include <emscripten.h>
 
@@ -10,10 +14,16 @@
 #include "DemoPlayer.h"
 #include "Game.h"
 #include "GameLoop.h"
+#include "Gamepads.h"
 #include "KeyboardControls.h"
+#include "PictureScale.h"
 #include "ReportTime.h"
+#include "SdlJoystick.h"
 
 namespace {
+
+// Browsers offer up to four gamepads.
+const int max_pads = 4;
 
 // Everything the page keeps for the whole game: main() does not return
 // while the browser runs the frames, so nothing of it lives on a stack.
@@ -24,19 +34,28 @@ struct Page {
     Clock clock;
     Game game;
     AnimationFramePacing pacing{clock};
-    KeyboardControls keys;   // the touch zones press keys, as the player does
+    KeyboardControls keys;   // the touch zones and the pads press keys, as the player does
     DemoPlayer player;
-    GameLoop loop{game, pacing, demo ? &player : nullptr};
+    Gamepads pads{keys, browser_pads};
+    std::vector<std::unique_ptr<SdlJoystick>> joysticks;
+    bool taken[max_pads] = {};
+    GameLoop loop{game, pacing, demo ? static_cast<PassHooks*>(&player) : &pads};
     bool finished_shown = false;
 };
 
 Page* page = nullptr;
 
-// The browser offers a gamepad only once one of its buttons is pressed.
-void open_gamepad_when_offered()
+// The browser offers a gamepad only once one of its buttons is pressed, and
+// a pad may be plugged in at any time: each one offered is taken once.
+void take_offered_pads()
 {
-    if (SDL_NumJoysticks() > 0 && !SDL_JoystickOpened(0))
-        SDL_JoystickOpen(0);
+    for (int index = 0; index < SDL_NumJoysticks() && index < max_pads; ++index) {
+        if (page->taken[index] || !SDL_JoystickName(index))
+            continue;
+        page->taken[index] = true;
+        page->joysticks.emplace_back(new SdlJoystick(index));
+        page->pads.add(index, *page->joysticks.back());
+    }
 }
 
 void show_finished_title(const Game& game)
@@ -55,7 +74,7 @@ void end_game()
 
 void animation_frame()
 {
-    open_gamepad_when_offered();
+    take_offered_pads();
     page->loop.turn();
     if (!page->finished_shown && page->game.tree_finished()) {
         show_finished_title(page->game);
@@ -79,12 +98,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vantrelle_touch(int zone, int held)
         page->keys.release(control);
 }
 
+// The largest whole scale at which the game's picture fits the page's room
+// for it, width by height, and at least 1: the desktop's rule.
+extern "C" EMSCRIPTEN_KEEPALIVE int vantrelle_picture_scale(int width, int height)
+{
+    return std::max(1, PictureScale::fitting(width, height, layout::screen_width, layout::screen_height));
+}
+
 int main(int argc, char** argv)
 {
     bool demo = argc > 1 && std::strcmp(argv[1], "--demo") == 0;
     page = new Page(demo);
     if (!page->game.start_up(page->clock))
         return 1;
+    // Every joystick in a browser is a pad, read by polling; its button
+    // events would reach the input table as the handheld's buttons.
+    SDL_JoystickEventState(SDL_IGNORE);
     emscripten_set_main_loop(animation_frame, 0, 1);
     return 0;
 }

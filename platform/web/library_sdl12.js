@@ -19,14 +19,21 @@
 //   other event is shown to the filter then, which may drop it too.
 // - Sounds: SDL_mixer closes the stream it loaded from when asked to, and
 //   says "Couldn't open 'NAME'" when the music's file is missing.
+// - Starting quickly (not a difference from SDL 1.2, but the page's first
+//   picture waits for every step of starting): the page's audio context,
+//   whose making can take longer than all the rest of starting, is made
+//   right after the first picture is drawn, or at once if a sound is played
+//   before then; sounds loaded until then keep their bytes and are decoded
+//   once it is there. Surfaces off the page are OffscreenCanvases where the
+//   browser has them, which are quicker to make than canvas elements.
 // Left as the emulation has them: surface locking (the canvas's pixels are
 // copied out on locking and back on unlocking; a keyed pixel reads as 0) and
 // SDL_Delay, which the page's pacing never calls (a page must not block).
 mergeInto(LibraryManager.library, {
-  $sdl12__deps: ['$SDL', '$Browser', 'malloc', 'free', 'SDL_FreeRW'],
   // Stream 0 is no stream: the loaders then find nothing and answer null,
   // as SDL 1.2's do (the emulation keeps a null there to number from 1).
-  $sdl12__postset: 'SDL.rwops[0] = undefined; sdl12.dropIgnoredEvents();',
+  $sdl12__deps: ['$SDL', '$Browser', 'malloc', 'free', 'SDL_FreeRW', '$autoResumeAudioContext'],
+  $sdl12__postset: 'SDL.rwops[0] = undefined; sdl12.dropIgnoredEvents(); sdl12.startQuickly();',
   $sdl12: {
     // Room for Emscripten's SDL_RWops: seek, read, write, close, type, and more.
     streamSize: 64,
@@ -44,6 +51,49 @@ mergeInto(LibraryManager.library, {
         if (sdl12.filter && !wasmTable.get(sdl12.filter)(sdl12.filterData, ptr)) return false;
         return made;
       };
+    },
+
+    startQuickly: function() {
+      var play = SDL.playWebAudio;
+      SDL.playWebAudio = function(audio) {
+        sdl12.openAudio();
+        play(audio);
+      };
+      if (typeof OffscreenCanvas != 'undefined') SDL.canvasPool = sdl12.offscreenCanvases;
+    },
+
+    // Stands in for the audio context until it is made: what it is given
+    // to decode waits for it.
+    audioToOpen: {
+      waiting: [],
+      decodeAudioData: function(bytes, decoded) { this.waiting.push([bytes, decoded]); },
+    },
+
+    openAudioAfterFirstPicture: function() {
+      SDL.audioContext = sdl12.audioToOpen;
+      // The first animation frame draws the first picture; a task queued in
+      // it runs once the frame is done.
+      requestAnimationFrame(function() { setTimeout(sdl12.openAudio); });
+    },
+
+    openAudio: function() {
+      if (SDL.audioContext !== sdl12.audioToOpen) return;
+      SDL.audioContext = null;
+      SDL.openAudioContext();
+      autoResumeAudioContext(SDL.audioContext);
+      sdl12.audioToOpen.waiting.forEach(function(sound) {
+        SDL.audioContext.decodeAudioData(sound[0], sound[1]);
+      });
+      sdl12.audioToOpen.waiting = [];
+    },
+
+    // The emulation takes a canvas for a new surface from its pool when the
+    // pool has one, and puts a freed surface's canvas back.
+    offscreenCanvases: {
+      kept: [],
+      length: 1,
+      pop: function() { return this.kept.pop() || new OffscreenCanvas(1, 1); },
+      push: function(canvas) { this.kept.push(canvas); },
     },
 
     setError: function(text) {
@@ -120,6 +170,13 @@ mergeInto(LibraryManager.library, {
   SDL_FreeRW: function(stream) {
     delete SDL.rwops[stream];
     _free(stream);
+  },
+
+  Mix_OpenAudio__deps: ['$sdl12'],
+  Mix_OpenAudio: function(frequency, format, channels, chunksize) {
+    SDL.allocateChannels(32);
+    sdl12.openAudioAfterFirstPicture();
+    return 0;
   },
 
   // The emulation's own loader, which leaves the stream open.

@@ -1,6 +1,6 @@
-// Gamepads: which joystick is a pad, what a pad's state stands for, the
-// presses and releases that reach the game, the pad's own button events
-// kept from the input table, and the real game played with a pad.
+// Gamepads: which joystick is a pad, what a pad's state stands for in each
+// platform's numbering, the presses and releases that reach the game, the pad's
+// own button events kept from the input table, and the real game played with a pad.
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,12 +38,13 @@ struct Holding {
     std::vector<Control> held;
 };
 
-// A pad's buttons, stick and d-pad as the controls they stand for; none of
-// the handheld's button numbers keeps its meaning on a pad.
-std::vector<Holding> holdings()
+auto button = [](int number) { return [number](StandInJoystick& pad) { pad.buttons[size_t(number)] = true; }; };
+auto stick = [](Sint16 x) { return [x](StandInJoystick& pad) { pad.axes[0] = x; }; };
+
+// A common Linux pad's buttons, stick and d-pad as the controls they stand
+// for; none of the handheld's button numbers keeps its meaning on a pad.
+std::vector<Holding> linux_holdings()
 {
-    auto button = [](int number) { return [number](StandInJoystick& pad) { pad.buttons[size_t(number)] = true; }; };
-    auto stick = [](Sint16 x) { return [x](StandInJoystick& pad) { pad.axes[0] = x; }; };
     auto hat = [](Uint8 value) { return [value](StandInJoystick& pad) { pad.hats[0] = value; }; };
     return {
         {"nothing", [](StandInJoystick&) {}, {}},
@@ -74,6 +75,37 @@ std::vector<Holding> holdings()
     };
 }
 
+// The same meaning in a browser's standard layout: the d-pad as buttons
+// 12 to 15, Start 9, no hats.
+std::vector<Holding> browser_holdings()
+{
+    return {
+        {"nothing", [](StandInJoystick&) {}, {}},
+        {"d-pad up", button(12), {}},
+        {"d-pad down", button(13), {}},
+        {"d-pad left", button(14), {Control::left}},
+        {"d-pad right", button(15), {Control::right}},
+        {"stick left", stick(-8001), {Control::left}},
+        {"stick resting", stick(8000), {}},
+        {"stick right", stick(32767), {Control::right}},
+        {"A", button(0), {Control::throw_bulb}},
+        {"B", button(1), {Control::throw_bulb}},
+        {"X", button(2), {Control::throw_bulb}},
+        {"Y", button(3), {Control::throw_bulb}},
+        {"left shoulder", button(4), {}},
+        {"right shoulder", button(5), {}},
+        {"left trigger", button(6), {}},
+        {"right trigger", button(7), {}},
+        {"Back", button(8), {}},
+        {"Start", button(9), {Control::quit}},
+        {"left stick click", button(10), {}},
+        {"right stick click", button(11), {}},
+        {"Guide", button(16), {}},
+        {"d-pad right and B", [](StandInJoystick& pad) { pad.buttons[15] = true; pad.buttons[1] = true; },
+         {Control::right, Control::throw_bulb}},
+    };
+}
+
 const Control every_control[] = {Control::left, Control::right, Control::throw_bulb, Control::quit};
 
 bool among(Control control, const std::vector<Control>& controls)
@@ -84,25 +116,45 @@ bool among(Control control, const std::vector<Control>& controls)
     return false;
 }
 
-TEST(GamepadsTest, EachPartOfAPadStandsForItsControl)
+struct Platform {
+    const char* name;
+    const PadNumbering& numbering;
+    StandInJoystick (*pad)();
+    std::vector<Holding> (*holdings)();
+};
+
+const Platform platforms[] = {
+    {"Linux", linux_pads, StandInJoystick::pad, linux_holdings},
+    {"browser", browser_pads, StandInJoystick::browser_pad, browser_holdings},
+};
+
+TEST(GamepadsTest, EachPartOfAPadStandsForItsControlInEachPlatformsNumbering)
 {
-    for (const Holding& holding : holdings()) {
-        StandInJoystick pad = StandInJoystick::pad();
-        holding.set(pad);
-        for (Control control : every_control)
-            EXPECT_EQ(Gamepads::holds(pad, control), among(control, holding.held))
-                << holding.name << ", control " << int(control);
+    KeyboardControls keys;
+    for (const Platform& platform : platforms) {
+        Gamepads pads(keys, platform.numbering);
+        for (const Holding& holding : platform.holdings()) {
+            StandInJoystick pad = platform.pad();
+            holding.set(pad);
+            for (Control control : every_control)
+                EXPECT_EQ(pads.holds(pad, control), among(control, holding.held))
+                    << platform.name << ": " << holding.name << ", control " << int(control);
+        }
     }
 }
 
-// A pad with fewer parts than the common layout reads as holding nothing
-// where it has none, and never reads past its own.
+// A pad with fewer parts than the platform's layout reads as holding
+// nothing where it has none, and never reads past its own.
 TEST(GamepadsTest, APadWithoutStickHatOrStartHoldsOnlyItsFaceButtons)
 {
-    StandInJoystick pad(2, 0, 0);
-    pad.buttons = {true, true};
-    for (Control control : every_control)
-        EXPECT_EQ(Gamepads::holds(pad, control), control == Control::throw_bulb);
+    KeyboardControls keys;
+    for (const Platform& platform : platforms) {
+        Gamepads pads(keys, platform.numbering);
+        StandInJoystick pad(2, 0, 0);
+        pad.buttons = {true, true};
+        for (Control control : every_control)
+            EXPECT_EQ(pads.holds(pad, control), control == Control::throw_bulb) << platform.name;
+    }
 }
 
 struct Recorded {
@@ -131,7 +183,7 @@ struct RecordingControls : PlayerControls {
 class GamepadsPolling : public ::testing::Test {
 protected:
     RecordingControls controls;
-    Gamepads pads{controls};
+    Gamepads pads{controls, linux_pads};
     StandInJoystick first = StandInJoystick::pad();
     StandInJoystick second = StandInJoystick::pad();
     VideoModes modes;
@@ -219,7 +271,7 @@ protected:
     GameDriver driver{32};
     Game& game = driver.game;
     KeyboardControls keyboard;
-    Gamepads pads{keyboard};
+    Gamepads pads{keyboard, linux_pads};
     StandInJoystick pad = StandInJoystick::pad();
 
     void SetUp() override { pads.add(1, pad); }

@@ -34,16 +34,6 @@ TEST(ScalingPresenterTest, TheWindowStaysWithinThreeQuartersOfTheDesktopsHeight)
         EXPECT_EQ(ScalingPresenter::window_scale(c.desktop_height, 240), c.scale) << c.desktop_height;
 }
 
-TEST(ScalingPresenterTest, FullscreenTakesTheLargestScaleThatFits)
-{
-    struct Case {
-        int width, height, scale;
-    };
-    const Case cases[] = {{1920, 1080, 4}, {1280, 1024, 4}, {3840, 2160, 9}, {320, 240, 1}, {1024, 768, 3}, {2560, 1080, 4}, {639, 480, 1}};
-    for (const Case& c : cases)
-        EXPECT_EQ(ScalingPresenter::fitting_scale(c.width, c.height, 320, 240), c.scale) << c.width << "x" << c.height;
-}
-
 // A picture of made-up pixels in the given format.
 SDL_Surface* noise(int width, int height, const SDL_PixelFormat& format)
 {
@@ -417,7 +407,7 @@ TEST_F(ScalingPresenterOnADisplay, F11AndAltEnterSwitchAndStayOutOfTheGame)
     ScalingPresenter presenter(display);
     ASSERT_NE(open(presenter), nullptr);
     KeyboardControls keyboard;
-    Gamepads pads(keyboard);
+    Gamepads pads(keyboard, linux_pads);
     DesktopEventFilter filter(pads, presenter);
     for (const Row& row : rows) {
         bool was_fullscreen = presenter.is_fullscreen();

@@ -13,9 +13,11 @@ struct StandInJoystick : JoystickState {
     {
     }
 
-    // The handheld's button device, and a common pad (the Xbox pad's counts).
+    // The handheld's button device, a common pad (the Xbox pad's counts)
+    // and a browser's standard gamepad.
     static StandInJoystick handheld() { return StandInJoystick(19, 0, 0); }
     static StandInJoystick pad() { return StandInJoystick(11, 6, 1); }
+    static StandInJoystick browser_pad() { return StandInJoystick(17, 4, 0); }
 
     int button_count() const override { return int(buttons.size()); }
     int axis_count() const override { return int(axes.size()); }

@@ -2,7 +2,8 @@
 // points of its first picture that stay put while the game waits for input
 // (the window frame, the tree, the clock's face; not the snow, the sockets,
 // the power meter, the hand or the time), and the hand's and the bulb's
-// opaque pixels, to find them by in the page's picture. Prints JSON.
+// opaque pixels, to find them by in the page's picture, and the screen's
+// size. Prints JSON.
 // Run it in the folder of the game's files.
 #include <cstdio>
 #include <cstdlib>
@@ -120,7 +121,7 @@ int main()
     add_still_points(game, *game.scene.clock, points);
     size_t every = points.size() / wanted_points + 1;
 
-    std::printf("{\n");
+    std::printf("{\n  \"screen\": [%d, %d],\n", layout::screen_width, layout::screen_height);
     print_mask("hand", *game.scene.hand, game.screen);
     print_mask("bulb", *game.scene.held_bulb, game.screen);
     std::printf("  \"hand_start\": [%d, %d],\n  \"still\": [", game.scene.hand->get_x(), game.scene.hand->get_y());

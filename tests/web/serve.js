@@ -8,10 +8,11 @@ const chromiumFlags = [
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
 
-// Resolves once the server says which port it serves on.
-function startServer(folder) {
+// Resolves once the server says which port it serves on: a free one, or
+// the one asked for (a server started again where another was stopped).
+function startServer(folder, port = 0) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1'], {
+    const server = spawn('python3', ['-u', '-m', 'http.server', String(port), '--bind', '127.0.0.1'], {
       cwd: folder, stdio: ['ignore', 'pipe', 'ignore'],
     });
     let said = '';
@@ -20,7 +21,12 @@ function startServer(folder) {
     server.stdout.on('data', (chunk) => {
       said += chunk;
       const port = /port (\d+)/.exec(said);
-      if (port) resolve({ address: 'http://127.0.0.1:' + port[1] + '/', stop: () => server.kill() });
+      if (port) {
+        resolve({
+          address: 'http://127.0.0.1:' + port[1] + '/', port: Number(port[1]),
+          stop: () => new Promise((stopped) => { server.removeAllListeners('exit'); server.on('exit', stopped); server.kill(); }),
+        });
+      }
     });
   });
 }

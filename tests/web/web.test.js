@@ -7,8 +7,9 @@
 // native build's data folder, with its game), VANTRELLE_FIRST_PASS_POINTS
 // (the native tool that prints what the first picture shows),
 // VANTRELLE_DATA_FILES (the list of the game's files, one a line),
-// VANTRELLE_PACK_FILES (web/pack-files), VANTRELLE_SCREENSHOT (optional:
-// where to save a picture of the page).
+// VANTRELLE_PACK_FILES (web/pack-files), VANTRELLE_STAMP_SERVICE_WORKER
+// (web/stamp-service-worker), VANTRELLE_SCREENSHOT (optional: where to save
+// a picture of the page; the phones' pictures go beside it).
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
 const { execFileSync, spawnSync } = require('node:child_process');
@@ -60,25 +61,28 @@ before(async () => {
 
 after(async () => {
   if (browser) await browser.close();
-  if (server) server.stop();
+  if (server) await server.stop();
   fs.rmSync(work, { recursive: true, force: true });
 });
 
 // Installed in every page: when the last key went down and up, by the page's
 // clock, and where a sprite's opaque pixels (`mask`, from the
 // native game) stand in the page's picture, its corner searched from left to
-// right in [fromX, toX) and top to bottom in [fromY, toY): [x, y] or null.
+// right in [fromX, toX) and top to bottom in [fromY, toY), within the
+// picture (`edge` searches to its edge): [x, y] or null.
 function installPageHelpers() {
+  window.edge = Infinity;
   ['keydown', 'keyup'].forEach((type) =>
     document.addEventListener(type, (event) => { window[type + 'At'] = event.timeStamp; }, true));
   window.spriteAt = (mask, fromX, toX, fromY, toY) => {
-    const picture = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 320, 240).data;
+    const canvas = document.getElementById('canvas');
+    const picture = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     const width = Math.max(...mask.map((p) => p[0])) + 1;
     const height = Math.max(...mask.map((p) => p[1])) + 1;
-    for (let y = fromY; y < toY && y + height <= 240; y++) {
-      for (let x = fromX; x < toX && x + width <= 320; x++) {
+    for (let y = fromY; y < toY && y + height <= canvas.height; y++) {
+      for (let x = fromX; x < toX && x + width <= canvas.width; x++) {
         if (mask.every(([dx, dy, r, g, b]) => {
-          const at = ((y + dy) * 320 + x + dx) * 4;
+          const at = ((y + dy) * canvas.width + x + dx) * 4;
           return picture[at] === r && picture[at + 1] === g && picture[at + 2] === b;
         })) return [x, y];
       }
@@ -87,12 +91,75 @@ function installPageHelpers() {
   };
 }
 
+// Installed in a page to listen to it: everything the page connects to its
+// audio context's speakers is also connected to a listener beside them,
+// which notes the page's time of every stretch of sound it renders that is
+// not silence (`heard`), and how much it rendered at all (`listened`, in
+// seconds of sound). The audio contexts made, every sound source started
+// (with its length and whether it loops) and the title's changes are noted too.
+function installListener() {
+  const sound = window.sound = { contexts: [], heard: [], listened: 0, started: [], titles: [] };
+  const NativeAudioContext = window.AudioContext;
+  window.AudioContext = function (...options) {
+    const context = new NativeAudioContext(...options);
+    sound.contexts.push(context);
+    listenerFor(context);
+    return context;
+  };
+  window.AudioContext.prototype = NativeAudioContext.prototype;
+  const connect = AudioNode.prototype.connect;
+  const listeners = new Map();
+  function listenerFor(context) {
+    if (listeners.has(context)) return listeners.get(context);
+    const listener = context.createScriptProcessor(256, 2, 2);
+    listener.onaudioprocess = (event) => {
+      const samples = event.inputBuffer.length;
+      sound.listened += samples / context.sampleRate;
+      for (let channel = 0; channel < event.inputBuffer.numberOfChannels; channel++) {
+        const data = event.inputBuffer.getChannelData(channel);
+        const first = data.findIndex((value) => Math.abs(value) > 0.001);
+        if (first < 0) continue;
+        // When that sample reaches the speakers, by the page's clock (a
+        // little later, by the listener's own buffering, than the page's sound).
+        const stamp = context.getOutputTimestamp();
+        const at = stamp.performanceTime + (event.playbackTime + first / context.sampleRate - stamp.contextTime) * 1000;
+        sound.heard.push(at);
+        break;
+      }
+    };
+    // A script processor runs only while it is connected; its output is silence.
+    connect.call(listener, context.destination);
+    listeners.set(context, listener);
+    return listener;
+  }
+  AudioNode.prototype.connect = function (target, ...rest) {
+    const result = connect.call(this, target, ...rest);
+    if (target instanceof AudioDestinationNode) connect.call(this, listenerFor(this.context));
+    return result;
+  };
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    sound.started.push({ at: performance.now(), seconds: this.buffer.duration, loops: this.loop });
+    return start.apply(this, args);
+  };
+  new MutationObserver(() => {
+    if (document.title !== (sound.titles.length ? sound.titles[sound.titles.length - 1].title : ''))
+      sound.titles.push({ at: performance.now(), title: document.title });
+  }).observe(document, { childList: true, characterData: true, subtree: true });
+}
+
+// Waits until the page has rendered this many more seconds of sound.
+async function listen(page, seconds) {
+  const from = await page.evaluate(() => window.sound.listened);
+  await page.waitForFunction((until) => window.sound.listened >= until, from + seconds, { polling: 20 });
+}
+
 function handRow() {
   return native.hand_start[1];
 }
 
 async function handX(page) {
-  const at = await page.evaluate(([mask, y]) => window.spriteAt(mask, 0, 320, y, y + 1), [native.hand, handRow()]);
+  const at = await page.evaluate(([mask, y]) => window.spriteAt(mask, 0, edge, y, y + 1), [native.hand, handRow()]);
   return at ? at[0] : null;
 }
 
@@ -105,6 +172,7 @@ async function open(context, address, demo = false) {
   page.on('console', (message) => { if (message.type() === 'error') page.errors.push(message.text()); });
   page.on('pageerror', (error) => page.errors.push(error.message));
   await page.addInitScript(installPageHelpers);
+  await page.addInitScript(installListener);
   await page.goto(address);
   if (demo) return page;
   const [x, y] = native.hand_start;
@@ -126,12 +194,15 @@ async function restingHandX(page) {
 test('the page starts with no console error and shows the native first picture', async () => {
   const page = await open(browser, server.address + 'site/');
   const different = await page.evaluate((points) => {
-    const picture = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 320, 240).data;
+    const canvas = document.getElementById('canvas');
+    const picture = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     return points.filter(([x, y, r, g, b]) => {
-      const at = (y * 320 + x) * 4;
+      const at = (y * canvas.width + x) * 4;
       return picture[at] !== r || picture[at + 1] !== g || picture[at + 2] !== b;
     });
   }, native.still);
+  assert.deepStrictEqual(await page.evaluate(() =>
+    [document.getElementById('canvas').width, document.getElementById('canvas').height]), native.screen, "the game's screen");
   assert.ok(native.still.length >= 300, 'several hundred points: ' + native.still.length);
   assert.deepStrictEqual(different, [], 'points that differ from the native picture');
   assert.strictEqual(await page.title(), 'Vantrelle');
@@ -143,6 +214,11 @@ test('the page starts with no console error and shows the native first picture',
 
 test('the right arrow held half a second moves the hand 80 to 120 pixels; space throws', async () => {
   const page = await open(browser, server.address + 'site/');
+  // Right after the first picture the page opens its sound and keeps its
+  // files for playing offline, which can hold the game up for a moment on a
+  // busy machine: the walk is timed once both are done.
+  await page.waitForFunction(() => window.sound.contexts.length > 0);
+  await page.evaluate(() => navigator.serviceWorker.ready);
   const start = await handX(page);
   await page.keyboard.down('ArrowRight');
   await page.waitForFunction(() => window.keydownAt !== undefined && performance.now() - window.keydownAt >= 500,
@@ -167,27 +243,249 @@ test('the right arrow held half a second moves the hand 80 to 120 pixels; space 
   await page.close();
 });
 
+test('sound: nothing before the first key press, a throw heard within 200 ms of its key', async () => {
+  const page = await open(browser, server.address + 'site/');
+  assert.deepStrictEqual(await page.evaluate(() => [window.sound.started, window.sound.heard]), [[], []],
+    'sources started and sound heard before any key');
+  // A key that only moves the hand lets the page make sound; the hand makes none.
+  await page.keyboard.press('ArrowRight');
+  await page.waitForFunction(() => window.sound.contexts.length > 0 &&
+    window.sound.contexts.every((context) => context.state === 'running'));
+  await listen(page, 0.3);
+  assert.deepStrictEqual(await page.evaluate(() => [window.sound.started, window.sound.heard]), [[], []],
+    'sources started and sound heard before the first throw');
+
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => window.sound.heard.length > 0);
+  const [pressed, started, heard] = await page.evaluate(() =>
+    [window.keydownAt, window.sound.started, window.sound.heard[0]]);
+  assert.strictEqual(started.length, 1, 'one sound started for the throw');
+  assert.ok(started[0].at >= pressed && !started[0].loops, 'the throw sound started after its key');
+  const delay = heard - pressed;
+  console.log(`sound: the throw started ${(started[0].at - pressed).toFixed(0)} ms and heard ${delay.toFixed(0)} ms after its key`);
+  assert.ok(delay >= 0 && delay <= 200, `heard ${delay.toFixed(0)} ms after the key`);
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+});
+
 test('a touch held on the right zone moves the hand right', async () => {
   const context = await browser.newContext({ hasTouch: true });
   const page = await open(context, server.address + 'site/');
   const start = await handX(page);
-  const zone = await page.locator('#touch [data-zone="1"]').boundingBox();
+  const zone = await page.locator('#right').boundingBox();
   const touchPoints = [{ x: zone.x + zone.width / 2, y: zone.y + zone.height / 2 }];
   const cdp = await context.newCDPSession(page);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints });
-  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, 320, y, y + 1),
+  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1),
     [native.hand, handRow(), start + 20]);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   assert.ok((await restingHandX(page)) > start + 20);
   await context.close();
 });
 
-test('the demo page finishes the tree and says so in its title', async () => {
+// Installed in a page before it loads: a stand-in for the browser's
+// gamepads, one standard pad (17 buttons, 4 axes) at index 0, plugged in
+// from the start or not; the test holds its buttons and plugs it in.
+function installStandInPad(pluggedIn) {
+  const pad = {
+    id: 'Stand-in pad (STANDARD GAMEPAD)', index: 0, mapping: 'standard', connected: true, timestamp: 0,
+    axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+  };
+  window.standInPad = {
+    pluggedIn,
+    hold(button, held) {
+      pad.buttons[button] = { pressed: held, touched: held, value: held ? 1 : 0 };
+      pad.timestamp = performance.now();
+    },
+  };
+  Object.defineProperty(Navigator.prototype, 'getGamepads', {
+    configurable: true, value: () => [window.standInPad.pluggedIn ? pad : null, null, null, null],
+  });
+}
+
+const padButton = { a: 0, start: 9, dpadRight: 15 };
+
+async function holdPadButton(page, button, held) {
+  await page.evaluate(([button, held]) => window.standInPad.hold(button, held), [button, held]);
+}
+
+test('a standard gamepad plays as on the desktop: the d-pad moves without throwing, A throws, Start ends the game', async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(installStandInPad, true);
+  const page = await open(context, server.address + 'site/');
+  const start = await handX(page);
+  await holdPadButton(page, padButton.dpadRight, true);
+  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1),
+    [native.hand, handRow(), start + 20]);
+  assert.strictEqual(await page.evaluate(([mask, top]) => window.spriteAt(mask, 0, edge, 0, top),
+    [native.bulb, handRow() - 10]), null, 'no bulb thrown by the d-pad');
+  await holdPadButton(page, padButton.dpadRight, false);
+
+  await holdPadButton(page, padButton.a, true);
+  await page.waitForFunction(([mask, top]) => window.spriteAt(mask, 0, edge, 0, top), [native.bulb, handRow() - 10]);
+  await holdPadButton(page, padButton.a, false);
+
+  await holdPadButton(page, padButton.start, true);
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('The game has ended'));
+  assert.deepStrictEqual(page.errors, []);
+  await context.close();
+});
+
+test('a gamepad plugged in after the page started plays too', async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(installStandInPad, false);
+  const page = await open(context, server.address + 'site/');
+  const start = await handX(page);
+  await page.evaluate(() => { window.standInPad.pluggedIn = true; });
+  await holdPadButton(page, padButton.dpadRight, true);
+  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1),
+    [native.hand, handRow(), start + 20]);
+  assert.deepStrictEqual(page.errors, []);
+  await context.close();
+});
+
+// Phones held sideways and upright, with touch: what must be in view.
+for (const [width, height] of [[844, 390], [390, 844]]) {
+  test(`a ${width}x${height} touch screen shows the picture, the zones and the lines whole, the picture at 1x`, async () => {
+    const context = await browser.newContext({ viewport: { width, height }, hasTouch: true, isMobile: true });
+    const page = await open(context, server.address + 'site/');
+    const seen = await page.evaluate(() => {
+      const box = (element) => element.getBoundingClientRect().toJSON();
+      return {
+        boxes: ['#canvas', '.zone', '#controls', '#status'].flatMap((selector) =>
+          [...document.querySelectorAll(selector)].map((element) => ({ selector, ...box(element) }))),
+        scroll: [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight],
+        how: document.getElementById('how').textContent,
+        fullscreenOffered: document.fullscreenEnabled && !document.getElementById('fullscreen').hidden,
+      };
+    });
+    for (const box of seen.boxes) {
+      assert.ok(box.width > 0 && box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height,
+        `${box.selector} at ${box.left},${box.top} to ${box.right},${box.bottom}`);
+    }
+    assert.deepStrictEqual(seen.scroll, [width, height], 'nothing to scroll to');
+    const picture = seen.boxes.find((box) => box.selector === '#canvas');
+    assert.deepStrictEqual([picture.width, picture.height], native.screen, 'twice the size fits neither way');
+    assert.match(seen.how, /^Hold .* to move the hand, tap throw to throw/);
+    assert.ok(seen.fullscreenOffered, 'the fullscreen button');
+    if (process.env.VANTRELLE_SCREENSHOT) {
+      await page.screenshot({ path: path.join(path.dirname(process.env.VANTRELLE_SCREENSHOT), `phone-${width}x${height}.png`) });
+    }
+    await context.close();
+  });
+}
+
+test('two fingers: a throw tapped while the other finger holds right, which stays held', async () => {
+  const context = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true });
+  const page = await open(context, server.address + 'site/');
+  const start = await handX(page);
+  // What the page tells the game of its zones, in order: [zone, held]. (The
+  // program's export puts its own function in its place when first called.)
+  await page.evaluate(() => {
+    let touch = Module._vantrelle_touch;
+    window.zonesTold = [];
+    Object.defineProperty(Module, '_vantrelle_touch', {
+      get: () => (zone, held) => { window.zonesTold.push([zone, held]); touch(zone, held); },
+      set: (own) => { touch = own; },
+    });
+  });
+  const middle = async (selector) => {
+    const zone = await page.locator(selector).boundingBox();
+    return { x: zone.x + zone.width / 2, y: zone.y + zone.height / 2 };
+  };
+  const right = { ...(await middle('#right')), id: 1 };
+  const throwing = { ...(await middle('#throw')), id: 2 };
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [right] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [right, throwing] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [throwing] });
+  await page.waitForFunction(([mask, top]) => window.spriteAt(mask, 0, edge, 0, top), [native.bulb, handRow() - 10]);
+  assert.ok((await handX(page)) > start, 'the hand moved right');
+  assert.deepStrictEqual(await page.evaluate(() => window.zonesTold), [[1, 1], [0, 1], [0, 0]]);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [right] });
+  assert.deepStrictEqual(await page.evaluate(() => window.zonesTold.slice(3)), [[1, 0]]);
+  assert.deepStrictEqual(page.errors, []);
+  await context.close();
+});
+
+// A PNG's width and height, from its header.
+function pngSize(file) {
+  const bytes = fs.readFileSync(file);
+  return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+}
+
+test('the page can be installed: its manifest names the game, its icons, sideways and fullscreen', async () => {
+  const page = await open(browser, server.address + 'site/');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await page.context().newCDPSession(page);
+  const { errors, data } = await cdp.send('Page.getAppManifest');
+  assert.deepStrictEqual(errors, []);
+  const manifest = JSON.parse(data);
+  assert.deepStrictEqual([manifest.name, manifest.display, manifest.orientation], ['Vantrelle', 'fullscreen', 'landscape']);
+  const sizes = manifest.icons.map((icon) => {
+    assert.strictEqual(pngSize(path.join(site, icon.src)), icon.sizes, icon.src);
+    return icon.sizes;
+  });
+  assert.deepStrictEqual(sizes.sort(), ['192x192', '512x512']);
+  // A test's browser context is an incognito one, where nothing is installed.
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepStrictEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), []);
+  await page.close();
+});
+
+test('after one visit the game starts and plays with no network; a rebuilt site is fetched on the next visit', async () => {
+  const folder = path.join(work, 'offline');
+  fs.cpSync(site, folder, { recursive: true });
+  let own = await startServer(folder);
+  const context = await browser.newContext();
+  const page = await open(context, own.address);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const firstVersion = await page.evaluate(async () => (await caches.keys()).join());
+  await own.stop();
+
+  await page.reload();
+  const [x, y] = native.hand_start;
+  await page.waitForFunction(([mask, x, y]) => window.spriteAt(mask, x, x + 1, y, y + 1), [native.hand, x, y]);
+  await page.keyboard.down('ArrowRight');
+  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1), [native.hand, y, x + 20]);
+  await page.keyboard.up('ArrowRight');
+
+  // The site rebuilt with a change, served again where it was.
+  const changed = fs.readFileSync(path.join(folder, 'index.html'), 'utf8').replace('</head>', '<meta name="build" content="2">\n</head>');
+  fs.writeFileSync(path.join(folder, 'index.html'), changed);
+  execFileSync(process.env.VANTRELLE_STAMP_SERVICE_WORKER, [folder]);
+  own = await startServer(folder, own.port);
+  await page.reload();
+  assert.strictEqual(await page.evaluate(() => document.querySelector('meta[name="build"]').content), '2');
+  // The new build's worker takes over and keeps its own files only.
+  await page.waitForFunction((old) => caches.keys().then((names) => names.length === 1 && names[0] !== old), firstVersion);
+  assert.deepStrictEqual(page.errors, []);
+  await context.close();
+  await own.stop();
+});
+
+test('the demo page finishes the tree, says so in its title, and the music plays from then on', async () => {
   const started = Date.now();
   const page = await open(browser, server.address + 'site/?demo', true);
+  // A key the game does not use lets the page make sound, as it would for a watcher.
+  await page.keyboard.press('Shift');
   await page.waitForFunction(() => document.title.startsWith('Vantrelle \u2013 finished'), null, { timeout: 90000 });
   assert.match(await page.title(), finishedTitle);
   console.log(`demo: ${await page.title()}, ${((Date.now() - started) / 1000).toFixed(1)} s after navigation`);
+
+  // The music is the one looping sound, started in the pass that finished
+  // the tree, a frame or so before the title; past the last short sound, it
+  // is what is heard.
+  await listen(page, 1);
+  const sound = await page.evaluate(() => window.sound);
+  const finished = sound.titles.find((change) => change.title.startsWith('Vantrelle \u2013 finished')).at;
+  const loops = sound.started.filter((source) => source.loops);
+  assert.strictEqual(loops.length, 1, 'one looping sound: the music');
+  assert.ok(Math.abs(loops[0].at - finished) < 100, `the music started ${(loops[0].at - finished).toFixed(0)} ms from the title`);
+  const effects = sound.started.filter((source) => !source.loops);
+  assert.ok(effects.length >= 7, 'the throws and the insertions were sounded');
+  const lastEffectEnds = Math.max(...effects.map((source) => source.at + source.seconds * 1000));
+  assert.ok(sound.heard.some((at) => at > Math.max(finished, lastEffectEnds) + 100), 'the music is heard');
   assert.deepStrictEqual(page.errors, []);
   await page.close();
 });

@@ -1,32 +1,30 @@
-// Gamepads, played as desktop players expect: the d-pad and the left stick
-// move the hand, the face buttons throw and Start ends the game. Before
+// Gamepads, played as players expect on every platform: the d-pad and the
+// left stick move the hand, the four face buttons throw and Start ends the
+// game, wherever the platform numbers them (PadNumbering). Before
 // every pass the pads' state is read, and what changed is pressed or let
 // go of through the player's controls, the keys of the input table: the
 // table itself stays the handheld's, and a pad's own button events are
-// kept out of it (see DesktopEventFilter). The handheld's button device,
-// joystick 0 with 19 buttons and no axes, is never taken for a pad.
+// kept out of it (the desktop's event filter drops them; the browser
+// queues no joystick events). The handheld's button device, joystick 0
+// with 19 buttons and no axes, is never taken for a pad.
 #ifndef GAMEPADS_H
 #define GAMEPADS_H
 
 #include <vector>
 
 #include "JoystickState.h"
+#include "PadNumbering.h"
 #include "PassHooks.h"
 #include "PlayerControls.h"
 
 class Gamepads : public PassHooks {
 public:
-    // The layout of common pads under Linux (the Xbox pad's, which others
-    // copy): face buttons 0 to 3, Start 7, the left stick's x as axis 0,
-    // the d-pad as hats.
     static constexpr int face_buttons = 4;
-    static constexpr int start_button = 7;
-    static constexpr int stick_x_axis = 0;
     // How far the stick must lean before the hand moves: a resting stick
     // is seldom quite at 0.
     static constexpr Sint16 stick_dead_zone = 8000;
 
-    explicit Gamepads(PlayerControls& controls);
+    Gamepads(PlayerControls& controls, const PadNumbering& numbering);
 
     static bool is_handheld_buttons(int index, const JoystickState& joystick);
 
@@ -43,7 +41,7 @@ public:
     void after_pass(Uint32) override {}
 
     // Whether a pad holds the control.
-    static bool holds(const JoystickState& pad, Control control);
+    bool holds(const JoystickState& pad, Control control) const;
 
 private:
     struct Pad {
@@ -52,8 +50,12 @@ private:
     };
 
     bool any_pad_holds(Control control) const;
+    bool dpad_points(const JoystickState& pad, Uint8 direction, int button) const;
+    Sint16 stick_x(const JoystickState& pad) const;
+    bool any_face_button(const JoystickState& pad) const;
 
     PlayerControls& controls;
+    const PadNumbering& numbering;
     std::vector<Pad> pads;
     bool held[int(Control::quit) + 1] = {};
 };

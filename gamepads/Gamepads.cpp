@@ -14,22 +14,16 @@ bool hat_points(const JoystickState& pad, Uint8 direction)
     return false;
 }
 
-Sint16 stick_x(const JoystickState& pad)
+// A button the pad has, held; none (-1) is never held.
+bool pressed(const JoystickState& pad, int button)
 {
-    return pad.axis_count() > Gamepads::stick_x_axis ? pad.axis(Gamepads::stick_x_axis) : 0;
-}
-
-bool any_face_button(const JoystickState& pad)
-{
-    for (int button = 0; button < Gamepads::face_buttons && button < pad.button_count(); ++button)
-        if (pad.button(button))
-            return true;
-    return false;
+    return button >= 0 && button < pad.button_count() && pad.button(button);
 }
 
 } // namespace
 
-Gamepads::Gamepads(PlayerControls& controls) : controls(controls)
+Gamepads::Gamepads(PlayerControls& controls, const PadNumbering& numbering)
+    : controls(controls), numbering(numbering)
 {
 }
 
@@ -53,13 +47,34 @@ bool Gamepads::is_pad(int index) const
     return false;
 }
 
-bool Gamepads::holds(const JoystickState& pad, Control control)
+bool Gamepads::dpad_points(const JoystickState& pad, Uint8 direction, int button) const
+{
+    return hat_points(pad, direction) || pressed(pad, button);
+}
+
+Sint16 Gamepads::stick_x(const JoystickState& pad) const
+{
+    return pad.axis_count() > numbering.stick_x_axis ? pad.axis(numbering.stick_x_axis) : 0;
+}
+
+bool Gamepads::any_face_button(const JoystickState& pad) const
+{
+    for (int button = numbering.first_face_button; button < numbering.first_face_button + face_buttons; ++button)
+        if (pressed(pad, button))
+            return true;
+    return false;
+}
+
+// The one meaning of a pad's parts.
+bool Gamepads::holds(const JoystickState& pad, Control control) const
 {
     switch (control) {
-    case Control::left: return hat_points(pad, SDL_HAT_LEFT) || stick_x(pad) < -stick_dead_zone;
-    case Control::right: return hat_points(pad, SDL_HAT_RIGHT) || stick_x(pad) > stick_dead_zone;
+    case Control::left:
+        return dpad_points(pad, SDL_HAT_LEFT, numbering.dpad_left_button) || stick_x(pad) < -stick_dead_zone;
+    case Control::right:
+        return dpad_points(pad, SDL_HAT_RIGHT, numbering.dpad_right_button) || stick_x(pad) > stick_dead_zone;
     case Control::throw_bulb: return any_face_button(pad);
-    case Control::quit: return pad.button_count() > start_button && pad.button(start_button);
+    case Control::quit: return pressed(pad, numbering.start_button);
     case Control::none: break;
     }
     return false;
