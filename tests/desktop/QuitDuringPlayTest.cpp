@@ -16,7 +16,7 @@ TEST(QuitDuringPlayTest, ARequestTheQueueLosesStillEndsTheGame)
 {
     GameDriver driver(32);
     KeyboardControls keyboard;
-    Gamepads pads(keyboard);
+    Gamepads pads(keyboard, linux_pads);
     VideoModes modes;
     ScalingPresenter presenter(modes);
     DesktopEventFilter filter(pads, presenter);
