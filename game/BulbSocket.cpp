@@ -3,11 +3,6 @@
 // The slowest a bulb may rise or fall, in pixels per move step, and still go in.
 static const float insertion_speed_limit = 1.4f;
 
-BulbSocket::BulbSocket(const char* path, Uint32 frames_across)
-    : KoSprite(path, frames_across), filled(false)
-{
-}
-
 // The bulb's frame box lies inside the socket's, with a socket pixel beyond it on every side.
 bool BulbSocket::holds_inside(const KoSprite* bulb) const
 {

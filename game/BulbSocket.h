@@ -6,7 +6,7 @@
 
 class BulbSocket : public KoSprite {
 public:
-    BulbSocket(const char* path, Uint32 frames_across);
+    using KoSprite::KoSprite;
 
     // True when the bulb goes in now: the socket is empty, the bulb lies
     // wholly inside it with a pixel to spare on every side, and it is
@@ -14,7 +14,7 @@ public:
     // way). The socket is then filled for good.
     bool try_to_insert(KoSprite* bulb);
 
-    bool filled;
+    bool filled = false;
 
 private:
     bool holds_inside(const KoSprite* bulb) const;

@@ -28,11 +28,12 @@ void set_key(Picture& picture, const layout::Picture& file)
         picture.set_transparent_colour(file.key.r, file.key.g, file.key.b);
 }
 
-// A sprite of the scene, keyed, at its place and animating as the layout says.
-template <typename Sprite>
-Sprite* new_sprite(const layout::SceneObject& object, layout::Place place)
+// A sprite of the scene, cut from its picture (the file's name, or the
+// file already read), keyed, at its place and animating as the layout says.
+template <typename Sprite, typename Picture>
+Sprite* new_sprite(const layout::SceneObject& object, Picture picture, layout::Place place)
 {
-    Sprite* sprite = new Sprite(object.picture.file, Uint32(object.picture.frames));
+    Sprite* sprite = new Sprite(picture, Uint32(object.picture.frames));
     if (!loaded(*sprite))
         return sprite;
     sprite->set_world_position(place.x, place.y);
@@ -116,22 +117,23 @@ bool Scene::build_object(const layout::SceneObject& object)
         return background != nullptr;
     case layout::Kind::sprite: {
         std::unique_ptr<KoSprite>& sprite = this->*sprite_home(object.object);
-        sprite.reset(new_sprite<KoSprite>(object, object.place));
+        sprite.reset(new_sprite<KoSprite>(object, object.picture.file, object.place));
         return loaded(*sprite);
     }
     case layout::Kind::held_bulb: {
         std::unique_ptr<KoSprite>& sprite = this->*sprite_home(object.object);
-        sprite.reset(new_sprite<KoSprite>(object, object.place));
+        sprite.reset(new_sprite<KoSprite>(object, object.picture.file, object.place));
         place_in_hand(*sprite);
         return loaded(*sprite);
     }
-    case layout::Kind::sockets:
-        for (int i = 0; i < layout::socket_count; ++i) {
-            sockets[i].reset(new_sprite<BulbSocket>(object, layout::socket_places[i]));
-            if (!loaded(*sockets[i]))
-                return false;
-        }
-        return true;
+    case layout::Kind::sockets: {
+        SDL_Surface* picture = ko_load_picture(object.picture.file);
+        const bool read = picture != nullptr;
+        for (int i = 0; i < layout::socket_count; ++i)
+            sockets[i].reset(new_sprite<BulbSocket>(object, picture, layout::socket_places[i]));
+        SDL_FreeSurface(picture);
+        return read;
+    }
     case layout::Kind::pool: {
         std::unique_ptr<KoMagazine>& magazine = this->*pool_home(object.object);
         magazine.reset(new KoMagazine(Uint32(object.pool_size), object.picture.file, Uint32(object.picture.frames)));

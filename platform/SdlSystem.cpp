@@ -7,7 +7,7 @@
 bool SdlSystem::start()
 {
     QuitWatch quit_watch;
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
         return false;
     started = true;
     quit_watch.start();

@@ -14,7 +14,9 @@ public:
     SdlSystem(const SdlSystem&) = delete;
     SdlSystem& operator=(const SdlSystem&) = delete;
 
-    // SDL's timer, video and joystick; false with SDL's error set.
+    // SDL's video and joystick, the tick count with them; false with SDL's
+    // error set. Not SDL's timers: the game sets none, and classic SDL
+    // runs a thread for them that wakes every millisecond.
     bool start();
     // The mixer on the sound device; false when there is no sound output.
     bool open_audio(int frequency, Uint16 format, int channels, int chunk_size);

@@ -1,10 +1,5 @@
 #include "KoBullet.h"
 
-KoBullet::KoBullet(const char* path, Uint32 frames_across)
-    : KoSprite(path, frames_across), active(false)
-{
-}
-
 void KoBullet::update(Uint32 now, const KoView& view)
 {
     if (!active)

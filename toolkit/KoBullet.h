@@ -9,7 +9,7 @@
 
 class KoBullet final : public KoSprite {
 public:
-    KoBullet(const char* path, Uint32 frames_across);
+    using KoSprite::KoSprite;
 
     // An active bullet's pass, drawing apart; one that has left the view
     // goes back to its magazine instead.
@@ -21,7 +21,7 @@ public:
     void update_everything(Uint32 view_x, Uint32 view_y);
     void update_everything();
 
-    bool active;
+    bool active = false;
 };
 
 #endif

@@ -1,5 +1,5 @@
 // KoMagazineTemplate: a fixed pool of bullets built at once from one
-// picture. Allocation hands out the first free bullet in pool order, or
+// picture, its file read once; each bullet has its own copy. Allocation hands out the first free bullet in pool order, or
 // null when all are in use (or the auto-fire timer says not yet); bullets
 // come back by themselves when they leave the screen. Nothing is created
 // or destroyed after construction; the magazine owns its bullets.
@@ -20,8 +20,10 @@ public:
         if (bullet_count == 0)
             bullet_count = 1;
         bullets.reserve(bullet_count);
+        SDL_Surface* picture = ko_load_picture(path);
         for (Uint32 i = 0; i < bullet_count; ++i)
-            bullets.push_back(new T(path, frames_across));
+            bullets.push_back(new T(picture, frames_across));
+        SDL_FreeSurface(picture);
         last_fire_ticks = SDL_GetTicks();
         auto_fire_interval = 0;
     }

@@ -4,17 +4,21 @@
 // Pictures and the timer rule
 // ---------------------------------------------------------------------------
 
-// A copy of a surface in the display format that is never blended: it
-// carries no per-surface alpha, whatever the original had (a frame is made
-// from a surface with an alpha channel). Keyed blits of it then take the
-// plain colour-key path; at 32 bpp the SDL 1.2 built on SDL2 would
-// otherwise blend every pixel of every blit, many times slower.
+// A surface of the display format that is never blended: it carries no
+// per-surface alpha, whatever its source had (a format with an alpha
+// channel gives it one). Keyed blits of it then take the plain colour-key
+// path; at 32 bpp the SDL 1.2 built on SDL2 would otherwise blend every
+// pixel of every blit, many times slower.
+static SDL_Surface* never_blended(SDL_Surface* surface)
+{
+    if (surface)
+        SDL_SetAlpha(surface, 0, SDL_ALPHA_OPAQUE);
+    return surface;
+}
+
 static SDL_Surface* opaque_display_copy(SDL_Surface* original)
 {
-    SDL_Surface* converted = SDL_DisplayFormat(original);
-    if (converted)
-        SDL_SetAlpha(converted, 0, SDL_ALPHA_OPAQUE);
-    return converted;
+    return never_blended(SDL_DisplayFormat(original));
 }
 
 SDL_Surface* ko_load_picture(const char* path)
@@ -25,6 +29,27 @@ SDL_Surface* ko_load_picture(const char* path)
     SDL_Surface* converted = opaque_display_copy(loaded);
     SDL_FreeSurface(loaded);
     return converted;
+}
+
+// A picture already in the display format is copied pixel for pixel.
+static SDL_Surface* copy_of_picture(const SDL_Surface* picture)
+{
+    return picture ? opaque_display_copy(const_cast<SDL_Surface*>(picture)) : nullptr;
+}
+
+// A blank surface of the given size, as converting a blank picture to the
+// display format would give it, without the conversion: all zero, in the
+// format (and in the memory, video or system) of the sheet, or of the
+// display in system memory for a sprite without one.
+static SDL_Surface* blank_frame(const SDL_Surface* sheet, int width, int height)
+{
+    const SDL_PixelFormat* format = sheet ? sheet->format : SDL_GetVideoSurface()->format;
+    Uint32 memory = sheet ? sheet->flags & SDL_HWSURFACE : SDL_SWSURFACE;
+    SDL_Surface* blank = SDL_CreateRGBSurface(memory, width, height, format->BitsPerPixel, format->Rmask,
+                                              format->Gmask, format->Bmask, format->Amask);
+    if (blank && format->palette)
+        SDL_SetColors(blank, format->palette->colors, 0, format->palette->ncolors);
+    return never_blended(blank);
 }
 
 bool ko_timer_due(Uint32 interval, Uint32& last_ticks, Uint32 now)
@@ -49,15 +74,25 @@ KoView ko_video_view(Sint32 x, Sint32 y)
 
 KoSprite::KoSprite(const char* path, Uint32 frames_across)
 {
-    construct(path, frames_across, 1);
+    construct(ko_load_picture(path), frames_across, 1);
 }
 
 KoSprite::KoSprite(const char* path, Uint32 frames_across, Uint32 frame_rows)
 {
-    construct(path, frames_across, frame_rows);
+    construct(ko_load_picture(path), frames_across, frame_rows);
 }
 
-void KoSprite::construct(const char* path, Uint32 frames_across, Uint32 frame_rows)
+KoSprite::KoSprite(const SDL_Surface* picture, Uint32 frames_across)
+{
+    construct(copy_of_picture(picture), frames_across, 1);
+}
+
+KoSprite::KoSprite(const SDL_Surface* picture, Uint32 frames_across, Uint32 frame_rows)
+{
+    construct(copy_of_picture(picture), frames_across, frame_rows);
+}
+
+void KoSprite::construct(SDL_Surface* own_sheet, Uint32 frames_across, Uint32 frame_rows)
 {
     // A grid of no frames cannot be cut; a sprite always has one at least.
     if (frames_across == 0)
@@ -66,7 +101,7 @@ void KoSprite::construct(const char* path, Uint32 frames_across, Uint32 frame_ro
         frame_rows = 1;
 
     initialize_sprite();
-    load_sheet(path);
+    sheet = own_sheet;
     frame_count = frames_across * frame_rows;
     first_frame = 0;
     last_frame = frame_count - 1;
@@ -105,11 +140,6 @@ void KoSprite::initialize_sprite()
         state = KoAnimationState{};
 }
 
-void KoSprite::load_sheet(const char* path)
-{
-    sheet = ko_load_picture(path);
-}
-
 void KoSprite::create_frames()
 {
     create_frames(frame_count, 1);
@@ -118,7 +148,6 @@ void KoSprite::create_frames()
 void KoSprite::create_frames(Uint32 frames_across, Uint32 frame_rows)
 {
     frames = new SDL_Surface*[frames_across * frame_rows];
-    const SDL_Surface* video = SDL_GetVideoSurface();
     // Frames of no pixels still get a real surface, so that every frame
     // pointer can be blitted, keyed and locked; drawing uses width and
     // height, which stay 0, so such a frame shows nothing.
@@ -129,11 +158,7 @@ void KoSprite::create_frames(Uint32 frames_across, Uint32 frame_rows)
     for (Uint32 column = 0; column < frames_across; ++column) {
         for (Uint32 row = 0; row < frame_rows; ++row) {
             Uint32 index = column + row * frames_across;
-            SDL_Surface* blank = SDL_CreateRGBSurface(
-                video->flags, surface_width, surface_height, video->format->BitsPerPixel,
-                0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
-            frames[index] = opaque_display_copy(blank);
-            SDL_FreeSurface(blank);
+            frames[index] = blank_frame(sheet, surface_width, surface_height);
             source.x = Sint16(column * Uint32(width));
             source.y = Sint16(row * Uint32(height));
             SDL_Rect target = destination;

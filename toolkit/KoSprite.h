@@ -55,6 +55,12 @@ public:
 
     KoSprite(const char* path, Uint32 frames_across);
     KoSprite(const char* path, Uint32 frames_across, Uint32 frame_rows);
+    // The same sprite cut from a copy of `picture`, a sheet already read
+    // and converted (ko_load_picture) and not yet keyed: sprites of one
+    // picture read its file once. A null picture is a sheet that could not
+    // be read.
+    KoSprite(const SDL_Surface* picture, Uint32 frames_across);
+    KoSprite(const SDL_Surface* picture, Uint32 frames_across, Uint32 frame_rows);
     ~KoSprite();
     KoSprite(const KoSprite&) = delete;
     KoSprite& operator=(const KoSprite&) = delete;
@@ -167,9 +173,8 @@ public:
     Sint32 width_margin;
 
 private:
-    void construct(const char* path, Uint32 frames_across, Uint32 frame_rows);
+    void construct(SDL_Surface* own_sheet, Uint32 frames_across, Uint32 frame_rows);
     void initialize_sprite();
-    void load_sheet(const char* path);
     void create_frames(Uint32 frames_across, Uint32 frame_rows);
     void create_frames();
     void end_auto_destruct();

@@ -282,6 +282,17 @@ TEST(StartupTest, AQuitRequestEndsTheGameWithStatusZero)
     EXPECT_EQ(run.status, 0);
 }
 
+// The game starts the parts of SDL it uses, and not SDL's timers: it sets
+// none, the tick count runs without them, and classic SDL's timer thread
+// wakes every millisecond for the whole game.
+TEST(StartupTest, SdlRunsNoTimerThread)
+{
+    GameDriver driver(32);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_TIMER), 0u);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK),
+              Uint32(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK));
+}
+
 // The files the game can do without, driven in this process.
 class OptionalFileTest : public ::testing::TestWithParam<int> {};
 

@@ -1,6 +1,8 @@
 // Bad input: sheets that are missing or not pictures, frame counts of 0
-// and more frames than pixels. The sprite must still be whole and safe.
+// and more frames than pixels. The sprite must still be whole and safe,
+// whether it reads its file or is cut from the picture read from it.
 #include <functional>
+#include <memory>
 
 #include "KoBullet.h"
 #include "KoMagazine.h"
@@ -45,81 +47,100 @@ const BadSprite bad_sprites[] = {
     {"far more frames", four_by_four, 300, 0, false, 0, 4, 300},
 };
 
+enum class Source { file, picture };
+
+// The case's sprite, from its file or from the picture read from it (null
+// when the file cannot be read).
+std::unique_ptr<KoSprite> new_sprite(const BadSprite& c, const std::string& path, Source source)
+{
+    if (source == Source::file)
+        return std::unique_ptr<KoSprite>(c.three_arguments ? new KoSprite(path.c_str(), c.across, c.rows)
+                                                           : new KoSprite(path.c_str(), c.across));
+    SDL_Surface* picture = ko_load_picture(path.c_str());
+    std::unique_ptr<KoSprite> sprite(c.three_arguments ? new KoSprite(picture, c.across, c.rows)
+                                                       : new KoSprite(picture, c.across));
+    SDL_FreeSurface(picture);
+    return sprite;
+}
+
 TEST_P(BadInput, SpritesAreWholeAndSafe)
 {
     std::string solid = Picture(10, 10, colours::white).save(dir, "solid.bmp");
     for (const BadSprite& c : bad_sprites) {
-        SCOPED_TRACE(c.name);
-        std::string path = c.sheet(dir);
-        KoSprite sprite = c.three_arguments ? KoSprite(path.c_str(), c.across, c.rows)
-                                            : KoSprite(path.c_str(), c.across);
-        EXPECT_EQ(sprite.get_width(), c.width);
-        EXPECT_EQ(sprite.get_height(), c.height);
-        EXPECT_EQ(sprite.frame_count, c.frame_count);
-        EXPECT_EQ(sprite.last_frame, c.frame_count - 1);
-        ASSERT_NE(sprite.frames, nullptr);
-        for (Uint32 i = 0; i < sprite.frame_count; ++i)
-            ASSERT_NE(sprite.frames[i], nullptr) << i;
-        EXPECT_EQ(sprite.current_surface, sprite.frames[0]);
-        EXPECT_EQ(sprite.animation_stack_top, 0);
-        bool empty = c.width == 0 || c.height == 0;
+        for (Source source : {Source::file, Source::picture}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(source == Source::file ? "from its file" : "from the picture read");
+            std::string path = c.sheet(dir);
+            std::unique_ptr<KoSprite> owned = new_sprite(c, path, source);
+            KoSprite& sprite = *owned;
+            EXPECT_EQ(sprite.get_width(), c.width);
+            EXPECT_EQ(sprite.get_height(), c.height);
+            EXPECT_EQ(sprite.frame_count, c.frame_count);
+            EXPECT_EQ(sprite.last_frame, c.frame_count - 1);
+            ASSERT_NE(sprite.frames, nullptr);
+            for (Uint32 i = 0; i < sprite.frame_count; ++i)
+                ASSERT_NE(sprite.frames[i], nullptr) << i;
+            EXPECT_EQ(sprite.current_surface, sprite.frames[0]);
+            EXPECT_EQ(sprite.animation_stack_top, 0);
+            bool empty = c.width == 0 || c.height == 0;
 
-        // Keyed, timed, animated, moved and drawn for a while.
-        clear();
-        std::vector<Uint8> before = snapshot(video());
-        sprite.set_transparent_colour(255, 0, 255);
-        sprite.set_velocities(0.5f, 0.25f);
-        sprite.set_accelerations(0.1f, 0.0f);
-        sprite.set_auto_move(10);
-        sprite.set_auto_animate(10, 3);
-        sprite.set_auto_accelerate(10);
-        for (int frame = 0; frame < 50; ++frame) {
-            test_clock.advance(11);
-            update_everything(sprite);
-        }
-        for (int step = 0; step < 2 * int(sprite.frame_count) + 3; ++step)
-            sprite.animate();
-        sprite.set_currentFrame(1000);
-        EXPECT_EQ(sprite.get_currentFrame(), c.frame_count - 1);
-        sprite.set_animation_subset(1, 1000);
-        sprite.set_auto_destruct(0, 1000, 5);
-        for (int frame = 0; frame < 10; ++frame) {
-            test_clock.advance(6);
-            update_everything(sprite);
-        }
-        sprite.make_visible();
-        sprite.set_world_position(3, 3);
-        sprite.map_world_to_screen();
-        sprite.draw();
-        if (empty) {
-            EXPECT_EQ(snapshot(video()), before);
-        }
-        sprite.get_pixel_32(0, 0);
-
-        // Collisions: the boxes are compared as they are; an empty frame
-        // has no pixel to meet.
-        KoSprite wall(solid.c_str(), 1);
-        wall.start_timers(test_clock.now());
-        wall.set_transparent_colour(255, 0, 255);
-        for (Sint32 position : {0, 3, -3, 20}) {
-            wall.set_world_position(position, position);
-            bool boxes = sprite.bb_collision(&wall);
-            EXPECT_EQ(boxes, wall.bb_collision(&sprite));
-            EXPECT_EQ(boxes, position != 20);
-            sprite.bb_80_collision(&wall);
-            wall.bb_80_collision(&sprite);
-            if (empty) {
-                EXPECT_FALSE(sprite.pp_collision(&wall));
-                EXPECT_FALSE(wall.pp_collision(&sprite));
-                EXPECT_FALSE(sprite.pp_slow_collision(&wall));
-                EXPECT_FALSE(wall.pp_slow_collision(&sprite));
-            } else {
-                sprite.pp_collision(&wall);
-                wall.pp_slow_collision(&sprite);
+            // Keyed, timed, animated, moved and drawn for a while.
+            clear();
+            std::vector<Uint8> before = snapshot(video());
+            sprite.set_transparent_colour(255, 0, 255);
+            sprite.set_velocities(0.5f, 0.25f);
+            sprite.set_accelerations(0.1f, 0.0f);
+            sprite.set_auto_move(10);
+            sprite.set_auto_animate(10, 3);
+            sprite.set_auto_accelerate(10);
+            for (int frame = 0; frame < 50; ++frame) {
+                test_clock.advance(11);
+                update_everything(sprite);
             }
-        }
-        if (empty) {
-            EXPECT_FALSE(sprite.pp_collision(&sprite));
+            for (int step = 0; step < 2 * int(sprite.frame_count) + 3; ++step)
+                sprite.animate();
+            sprite.set_currentFrame(1000);
+            EXPECT_EQ(sprite.get_currentFrame(), c.frame_count - 1);
+            sprite.set_animation_subset(1, 1000);
+            sprite.set_auto_destruct(0, 1000, 5);
+            for (int frame = 0; frame < 10; ++frame) {
+                test_clock.advance(6);
+                update_everything(sprite);
+            }
+            sprite.make_visible();
+            sprite.set_world_position(3, 3);
+            sprite.map_world_to_screen();
+            sprite.draw();
+            if (empty) {
+                EXPECT_EQ(snapshot(video()), before);
+            }
+            sprite.get_pixel_32(0, 0);
+
+            // Collisions: the boxes are compared as they are; an empty frame
+            // has no pixel to meet.
+            KoSprite wall(solid.c_str(), 1);
+            wall.start_timers(test_clock.now());
+            wall.set_transparent_colour(255, 0, 255);
+            for (Sint32 position : {0, 3, -3, 20}) {
+                wall.set_world_position(position, position);
+                bool boxes = sprite.bb_collision(&wall);
+                EXPECT_EQ(boxes, wall.bb_collision(&sprite));
+                EXPECT_EQ(boxes, position != 20);
+                sprite.bb_80_collision(&wall);
+                wall.bb_80_collision(&sprite);
+                if (empty) {
+                    EXPECT_FALSE(sprite.pp_collision(&wall));
+                    EXPECT_FALSE(wall.pp_collision(&sprite));
+                    EXPECT_FALSE(sprite.pp_slow_collision(&wall));
+                    EXPECT_FALSE(wall.pp_slow_collision(&sprite));
+                } else {
+                    sprite.pp_collision(&wall);
+                    wall.pp_slow_collision(&sprite);
+                }
+            }
+            if (empty) {
+                EXPECT_FALSE(sprite.pp_collision(&sprite));
+            }
         }
     }
 }

@@ -1,5 +1,7 @@
 // Sprite sheets, frames, visibility, drawing and the colour key.
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "KoFont.h"
 #include "KoSprite.h"
@@ -99,6 +101,57 @@ TEST_P(SpriteFrames, GridFramesAreNumberedAlongRows)
         EXPECT_EQ(at(19, 19), shown(frame_colours[frame]));
         EXPECT_EQ(at(20, 0), shown(colours::background));
         EXPECT_EQ(at(0, 20), shown(colours::background));
+    }
+}
+
+// True when two surfaces have the same size, format and pixels.
+bool same_picture(SDL_Surface* one, SDL_Surface* other)
+{
+    const SDL_PixelFormat& a = *one->format;
+    const SDL_PixelFormat& b = *other->format;
+    if (one->w != other->w || one->h != other->h || a.BitsPerPixel != b.BitsPerPixel || a.Rmask != b.Rmask ||
+        a.Gmask != b.Gmask || a.Bmask != b.Bmask || a.Amask != b.Amask)
+        return false;
+    std::vector<Uint8> one_pixels = snapshot(one), other_pixels = snapshot(other);
+    const size_t row_bytes = size_t(one->w) * a.BytesPerPixel;
+    for (int row = 0; row < one->h; ++row)
+        if (std::memcmp(&one_pixels[size_t(row) * size_t(one->pitch)], &other_pixels[size_t(row) * size_t(other->pitch)],
+                        row_bytes) != 0)
+            return false;
+    return true;
+}
+
+// Sprites of one picture read its file once: cut from the picture, a
+// sprite is the sprite cut from the file, with a sheet of its own.
+TEST_P(SpriteFrames, ASpriteCutFromAPictureReadIsTheSpriteOfItsFile)
+{
+    Picture grid(30, 8, colours::white);
+    for (int frame = 0; frame < 6; ++frame)
+        grid.rect((frame % 3) * 10, (frame / 3) * 4, 9, 3, frame_colours[frame]);
+    std::string sheet = grid.save(dir, "grid.bmp");
+    SDL_Surface* picture = ko_load_picture(sheet.c_str());
+    ASSERT_NE(picture, nullptr);
+    KoSprite from_file(sheet.c_str(), 3, 2);
+    KoSprite from_picture(picture, 3, 2);
+    from_picture.set_transparent_colour(255, 255, 255);
+    EXPECT_NE(from_picture.sheet, picture);
+    EXPECT_EQ(picture->flags & SDL_SRCCOLORKEY, 0u) << "keying the sprite keyed the picture it was cut from";
+    SDL_FreeSurface(picture);
+
+    EXPECT_EQ(from_picture.width, from_file.width);
+    EXPECT_EQ(from_picture.height, from_file.height);
+    ASSERT_EQ(from_picture.frame_count, 6u);
+    EXPECT_TRUE(same_picture(from_picture.sheet, from_file.sheet));
+    for (Uint32 frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_TRUE(same_picture(from_picture.frames[frame], from_file.frames[frame]));
+        EXPECT_EQ(from_picture.frames[frame]->flags & SDL_HWSURFACE, from_file.frames[frame]->flags & SDL_HWSURFACE);
+        EXPECT_EQ(from_picture.frames[frame]->format->Rmask, video()->format->Rmask);
+        clear();
+        from_picture.set_currentFrame(frame);
+        from_picture.draw();
+        EXPECT_EQ(at(0, 0), shown(frame_colours[frame]));
+        EXPECT_EQ(at(9, 0), shown(colours::background)) << "the key is not in force";
     }
 }
 
