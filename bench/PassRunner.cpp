@@ -2,7 +2,8 @@
 // count instructions (callgrind natively; callgrind under qemu-arm for the
 // handheld): they count inside measured_passes, measured_play or
 // measured_floor only.
-//   bench_pass_runner DEPTH pass|play|floor COUNT
+//   bench_pass_runner DEPTH start|pass|play|floor COUNT
+// start: the game started (counted inside Game::start_up), nothing more.
 // pass:  COUNT passes at the designed rate, every one presented.
 // play:  COUNT seconds of play as the game plays them on a display of the
 //        usual rate (200 passes, 60 of them presented, a second), after a
@@ -58,15 +59,18 @@ void play(BusiestScene& scene, int seconds)
 int main(int argc, char** argv)
 {
     const char* what = argc == 4 ? argv[2] : "";
-    if (std::strcmp(what, "pass") != 0 && std::strcmp(what, "play") != 0 && std::strcmp(what, "floor") != 0) {
-        std::fprintf(stderr, "usage: %s DEPTH pass|play|floor COUNT\n", argv[0]);
+    if (std::strcmp(what, "start") != 0 && std::strcmp(what, "pass") != 0 && std::strcmp(what, "play") != 0 &&
+        std::strcmp(what, "floor") != 0) {
+        std::fprintf(stderr, "usage: %s DEPTH start|pass|play|floor COUNT\n", argv[0]);
         return 2;
     }
     BusiestScene scene;
     if (!scene.start(std::atoi(argv[1])))
         return 1;
     int count = std::atoi(argv[3]);
-    if (std::strcmp(what, "pass") == 0) {
+    if (std::strcmp(what, "start") == 0) {
+        return 0;
+    } else if (std::strcmp(what, "pass") == 0) {
         measured_passes(scene, count);
     } else if (std::strcmp(what, "play") == 0) {
         play(scene, count);
