@@ -1,9 +1,9 @@
 // Runs the game's busiest scene, or the floor of its pass, for tools that
 // count instructions (callgrind natively; callgrind under qemu-arm for the
-// handheld): they count inside measured_passes, measured_play or
-// measured_floor only.
+// handheld): they count inside measured_start, measured_passes,
+// measured_play or measured_floor only.
 //   bench_pass_runner DEPTH start|pass|play|floor COUNT
-// start: the game started (counted inside Game::start_up), nothing more.
+// start: the game started, nothing more.
 // pass:  COUNT passes at the designed rate, every one presented.
 // play:  COUNT seconds of play as the game plays them on a display of the
 //        usual rate (200 passes, 60 of them presented, a second), after a
@@ -22,6 +22,11 @@ namespace {
 const int turns_per_second = int(DisplayRefresh::usual_hz);
 
 } // namespace
+
+extern "C" __attribute__((noinline)) bool measured_start(BusiestScene& scene, int depth)
+{
+    return scene.start(depth);
+}
 
 extern "C" __attribute__((noinline)) void measured_passes(BusiestScene& scene, int count)
 {
@@ -65,7 +70,7 @@ int main(int argc, char** argv)
         return 2;
     }
     BusiestScene scene;
-    if (!scene.start(std::atoi(argv[1])))
+    if (!measured_start(scene, std::atoi(argv[1])))
         return 1;
     int count = std::atoi(argv[3]);
     if (std::strcmp(what, "start") == 0) {
