@@ -238,9 +238,11 @@ class Checks:
     def block_faults(recording, sound, start):
         """How the recording shows the sound's 128-frame blocks after its
         start: (blocks not one block after the one before them, blocks
-        missing, silent frames put between blocks, blocks)."""
+        missing, silent frames put between blocks, blocks, frames of the
+        sound lost where a block begins before the one before it has ended,
+        frames of sound heard again between blocks)."""
         block = BLOCK_FRAMES * FRAME_BYTES
-        moved = missing = silence = 0
+        moved = missing = silence = lost = repeated = 0
         at = start * FRAME_BYTES
         blocks = len(sound) // block
         for index in range(1, blocks):
@@ -251,10 +253,14 @@ class Checks:
                 continue
             if found != at + block:
                 moved += 1
-                if not any(recording[at + block:found]):
+                if found < at + block:
+                    lost += (at + block - found) // FRAME_BYTES
+                elif not any(recording[at + block:found]):
                     silence += (found - at - block) // FRAME_BYTES
+                else:
+                    repeated += (found - at - block) // FRAME_BYTES
             at = found
-        return moved, missing, silence, blocks
+        return moved, missing, silence, blocks, lost, repeated
 
     @staticmethod
     def last_stretch_of_sound(recording, longest_pause_s=0.1):
@@ -292,11 +298,31 @@ class Checks:
             detail += "; from after the last insertion sound alone on, %.1f s of sound without a break " \
                       "(the music, to the game's end)" % music_s
         self.result("%s: sound on OSS" % name, ok, detail)
-        totals = [0, 0, 0, 0]
-        for start in throws:
-            totals = [a + b for a, b in zip(totals, self.block_faults(recording, throw, start))]
+        self.block_figure(name, recording, throw, throws)
+
+    def block_figure(self, name, recording, sound, starts):
+        """How the sound's 128-frame blocks follow each other in the
+        recording, from each of its starts."""
+        totals = [0] * 6
+        for start in starts:
+            totals = [a + b for a, b in zip(totals, self.block_faults(recording, sound, start))]
+        moved, missing, silence, blocks, lost, repeated = totals
         self.figure("%s: of %d 128-frame blocks of the throw sounds %d come late or early, %d are missing; "
-                    "%d silent frames between them" % (name, totals[3], totals[0], totals[1], totals[2]))
+                    "between them %d silent frames, %d frames heard again, %d frames lost"
+                    % (name, blocks, moved, missing, silence, repeated, lost))
+
+    def plain_writer(self, machine, name):
+        """(5) The throw's sound played by a writer with the game's buffer
+        and nothing else: what the sound device does to any such writer."""
+        with open(os.path.join(self.share, "throw.raw"), "wb") as file:
+            file.write(self.sound("floop.wav"))
+        machine.run("start_recording /share/writer.raw")
+        machine.run("player /share/throw.raw")
+        machine.run("stop_recording")
+        with open(os.path.join(self.share, "writer.raw"), "rb") as file:
+            recording = file.read()
+        self.block_figure(name + " (a plain writer with the game's buffer)", recording, self.sound("floop.wav"),
+                          self.occurrences(recording, self.sound("floop.wav")))
 
     # -- the machines ----------------------------------------------------------
 
@@ -310,6 +336,7 @@ class Checks:
             machine.run("stop_recording")
             with open(record, "rb") as file:
                 self.sound_check(name + " (buttons game)", file.read(), 1, False)
+            self.plain_writer(machine, name)
             machine.run("mkfifo /dev/GPIO")
             self.play_with_buttons(machine, 16, name + ": the button device /dev/GPIO", "--words /dev/GPIO", False)
             machine.run("rm /dev/GPIO")
