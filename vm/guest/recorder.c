@@ -11,9 +11,9 @@
 #include <signal.h>
 #include <stdio.h>
 #include <string.h>
-#include <sys/ioctl.h>
-#include <sys/soundcard.h>
 #include <unistd.h>
+
+#include "sound_format.h"
 
 static volatile sig_atomic_t stopping = 0;
 
@@ -21,18 +21,6 @@ static void stop(int signal_number)
 {
     (void)signal_number;
     stopping = 1;
-}
-
-static int set_format(int dsp)
-{
-    int format = AFMT_S16_LE, channels = 2, rate = 22050;
-    if (ioctl(dsp, SNDCTL_DSP_SETFMT, &format) < 0 || format != AFMT_S16_LE)
-        return -1;
-    if (ioctl(dsp, SNDCTL_DSP_CHANNELS, &channels) < 0 || channels != 2)
-        return -1;
-    if (ioctl(dsp, SNDCTL_DSP_SPEED, &rate) < 0 || rate != 22050)
-        return -1;
-    return 0;
 }
 
 int main(int argc, char** argv)
@@ -47,7 +35,7 @@ int main(int argc, char** argv)
     sigaction(SIGTERM, &action, NULL);
     sigaction(SIGINT, &action, NULL);
     int dsp = open("/dev/adsp", O_RDONLY | O_CLOEXEC);
-    FILE* out = dsp >= 0 && set_format(dsp) == 0 ? fopen(argv[1], "wb") : NULL;
+    FILE* out = dsp >= 0 && set_game_format(dsp) == 0 ? fopen(argv[1], "wb") : NULL;
     if (!out) {
         perror("recorder: cannot record /dev/adsp");
         return 1;
