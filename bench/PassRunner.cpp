@@ -73,13 +73,11 @@ int main(int argc, char** argv)
     if (!measured_start(scene, std::atoi(argv[1])))
         return 1;
     int count = std::atoi(argv[3]);
-    if (std::strcmp(what, "start") == 0) {
-        return 0;
-    } else if (std::strcmp(what, "pass") == 0) {
+    if (std::strcmp(what, "pass") == 0) {
         measured_passes(scene, count);
     } else if (std::strcmp(what, "play") == 0) {
         play(scene, count);
-    } else {
+    } else if (std::strcmp(what, "floor") == 0) {
         BlitRecorder floor;
         floor.record([&scene] { scene.run_pass(); });
         measured_floor(floor, scene.game.screen, count);

@@ -1,8 +1,9 @@
 // KoMagazineTemplate: a fixed pool of bullets built at once from one
-// picture, its file read once; each bullet has its own copy. Allocation hands out the first free bullet in pool order, or
-// null when all are in use (or the auto-fire timer says not yet); bullets
-// come back by themselves when they leave the screen. Nothing is created
-// or destroyed after construction; the magazine owns its bullets.
+// picture, its file read once; each bullet has its own copy. Allocation
+// hands out the first free bullet in pool order, or null when all are in
+// use (or the auto-fire timer says not yet); bullets come back by
+// themselves when they leave the screen. Nothing is created or destroyed
+// after construction; the magazine owns its bullets.
 #ifndef KO_MAGAZINE_H
 #define KO_MAGAZINE_H
 
