@@ -111,7 +111,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${VANTRELLE_DESCRIPTION}")
 # The dependencies are read from the binaries by dpkg-shlibdeps. A cross
 # build has no armhf packages installed: the sysroot carries its packages'
-# libraries and their symbols and shlibs files (scripts/armhf-sysroot), and
+# libraries and their symbols and shlibs files (scripts/debian-sysroot), and
 # dpkg-shlibdeps reads those like a package being built beside ours.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(CMAKE_CROSSCOMPILING)
