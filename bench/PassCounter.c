@@ -1,5 +1,6 @@
-/* Preloaded into the game (LD_PRELOAD) by the pace measurement: counts the
- * pictures it presents and its passes (one SDL_PollEvent each)
+/* Preloaded into the game (LD_PRELOAD) by the pace measurement, or linked
+ * into a static one (tests/support/SdlStandIn.h): counts the pictures it
+ * presents and its passes (one SDL_PollEvent each)
  * in a file that the measurement reads while the game runs, named by
  * VANTRELLE_PASS_COUNTS. Counting costs a memory increment, no I/O.
  * With VANTRELLE_STOP_AT_PICTURE=N the game stops itself (SIGSTOP) right
@@ -7,7 +8,6 @@
  * quits SDL, its last picture still on the screen, so that exactly that
  * picture can be looked at from outside; SIGCONT lets it go on. */
 #define _GNU_SOURCE
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdint.h>
@@ -16,6 +16,13 @@
 #include <unistd.h>
 
 #include <SDL.h>
+
+#include "SdlStandIn.h"
+
+SDL_STAND_IN_FOR(SDL_Flip);
+SDL_STAND_IN_FOR(SDL_UpdateRect);
+SDL_STAND_IN_FOR(SDL_PollEvent);
+SDL_STAND_IN_FOR(SDL_Quit);
 
 struct PassCounts {
     uint64_t pictures;
@@ -58,48 +65,36 @@ static void picture_shown(void)
  * then is not counted again. */
 static int flipping;
 
-int SDL_Flip(SDL_Surface* screen)
+int SDL_STAND_IN(SDL_Flip)(SDL_Surface* screen)
 {
-    static int (*sdl_flip)(SDL_Surface*);
-    if (!sdl_flip)
-        sdl_flip = (int (*)(SDL_Surface*))dlsym(RTLD_NEXT, "SDL_Flip");
     counts()->pictures += 1;
     flipping = 1;
-    int status = sdl_flip(screen);
+    int status = SDL_BEHIND(SDL_Flip)(screen);
     flipping = 0;
     picture_shown();
     return status;
 }
 
-void SDL_UpdateRect(SDL_Surface* screen, Sint32 x, Sint32 y, Uint32 w, Uint32 h)
+void SDL_STAND_IN(SDL_UpdateRect)(SDL_Surface* screen, Sint32 x, Sint32 y, Uint32 w, Uint32 h)
 {
-    static void (*sdl_update_rect)(SDL_Surface*, Sint32, Sint32, Uint32, Uint32);
-    if (!sdl_update_rect)
-        sdl_update_rect = (void (*)(SDL_Surface*, Sint32, Sint32, Uint32, Uint32))dlsym(RTLD_NEXT, "SDL_UpdateRect");
     if (flipping) {
-        sdl_update_rect(screen, x, y, w, h);
+        SDL_BEHIND(SDL_UpdateRect)(screen, x, y, w, h);
         return;
     }
     counts()->pictures += 1;
-    sdl_update_rect(screen, x, y, w, h);
+    SDL_BEHIND(SDL_UpdateRect)(screen, x, y, w, h);
     picture_shown();
 }
 
-int SDL_PollEvent(SDL_Event* event)
+int SDL_STAND_IN(SDL_PollEvent)(SDL_Event* event)
 {
-    static int (*sdl_poll_event)(SDL_Event*);
-    if (!sdl_poll_event)
-        sdl_poll_event = (int (*)(SDL_Event*))dlsym(RTLD_NEXT, "SDL_PollEvent");
     counts()->passes += 1;
-    return sdl_poll_event(event);
+    return SDL_BEHIND(SDL_PollEvent)(event);
 }
 
-void SDL_Quit(void)
+void SDL_STAND_IN(SDL_Quit)(void)
 {
-    static void (*sdl_quit)(void);
-    if (!sdl_quit)
-        sdl_quit = (void (*)(void))dlsym(RTLD_NEXT, "SDL_Quit");
     if (getenv("VANTRELLE_STOP_AT_QUIT"))
         raise(SIGSTOP);
-    sdl_quit();
+    SDL_BEHIND(SDL_Quit)();
 }

@@ -1,14 +1,17 @@
 #include "QuitWatch.h"
 
 #include <atomic>
+#include <csignal>
 
 #include <SDL.h>
 
 namespace {
 
-// Written from a signal handler, possibly on another thread.
-std::atomic<bool> unanswered_request(false);
-static_assert(std::atomic<bool>::is_always_lock_free, "the flag is set from a signal handler");
+// Set from SDL's signal handler, on whichever thread takes the signal: the
+// type a handler may write without a lock on every processor the game runs
+// on (ARMv5 has no lock-free std::atomic). A word is stored whole, and the
+// game looks again at each pass.
+volatile std::sig_atomic_t unanswered_request = 0;
 
 std::atomic<EventFilter*> next_filter(nullptr);
 
@@ -17,7 +20,7 @@ std::atomic<EventFilter*> next_filter(nullptr);
 int record_quit_requests(const SDL_Event* event)
 {
     if (event->type == SDL_QUIT) {
-        unanswered_request = true;
+        unanswered_request = 1;
         return 1;
     }
     EventFilter* filter = next_filter;
@@ -63,7 +66,7 @@ QuitWatch::~QuitWatch()
 // the queue.
 void QuitWatch::start()
 {
-    unanswered_request = false;
+    unanswered_request = 0;
     set_filter(SDL_SetEventFilter);
     let_signals_through();
 }
@@ -76,12 +79,12 @@ void QuitWatch::let_signals_through()
 
 bool QuitWatch::request_unanswered()
 {
-    return unanswered_request;
+    return unanswered_request != 0;
 }
 
 void QuitWatch::request_answered()
 {
-    unanswered_request = false;
+    unanswered_request = 0;
 }
 
 void QuitWatch::pass_events_to(EventFilter* filter)

@@ -14,12 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #ifdef VANTRELLE_X11_WINDOW
 #include <SDL_syswm.h>
 #endif
 
 #include "GameDriver.h"
+#include "SdlStandIn.h"
 
 namespace {
 
@@ -76,28 +76,23 @@ void request_if(Moment now)
         make_request();
 }
 
-template <typename Function>
-Function sdl_function(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
-
 } // namespace
 
 // The game's calls of these two reach SDL through here.
-extern "C" int SDL_Init(Uint32 flags)
+SDL_STAND_IN_FOR(SDL_Init);
+SDL_STAND_IN_FOR(SDL_JoystickEventState);
+
+extern "C" int SDL_STAND_IN(SDL_Init)(Uint32 flags)
 {
-    static auto sdl_init = sdl_function<int (*)(Uint32)>("SDL_Init");
-    int result = sdl_init(flags);
+    int result = SDL_BEHIND(SDL_Init)(flags);
     request_if(Moment::sdl_started);
     return result;
 }
 
-extern "C" int SDL_JoystickEventState(int state)
+extern "C" int SDL_STAND_IN(SDL_JoystickEventState)(int state)
 {
-    static auto sdl_joystick_event_state = sdl_function<int (*)(int)>("SDL_JoystickEventState");
     request_if(Moment::joystick_events_switched_on);
-    return sdl_joystick_event_state(state);
+    return SDL_BEHIND(SDL_JoystickEventState)(state);
 }
 
 namespace {

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/prctl.h>
@@ -23,6 +22,7 @@
 #include "GameFiles.h"
 #include "GameLoop.h"
 #include "RealTimePacing.h"
+#include "SdlStandIn.h"
 
 namespace {
 
@@ -353,13 +353,13 @@ INSTANTIATE_AT_BOTH_DEPTHS(OptionalFileTest);
 // hands each call on to SDL_mixer's.
 static int music_halts = 0;
 
-extern "C" int Mix_HaltMusic(void)
+SDL_STAND_IN_FOR(Mix_HaltMusic);
+
+extern "C" int SDL_STAND_IN(Mix_HaltMusic)(void)
 {
-    using Halt = int (*)(void);
-    static Halt mixer_halt = reinterpret_cast<Halt>(dlsym(RTLD_NEXT, "Mix_HaltMusic"));
     if (Mix_PlayingMusic())
         ++music_halts;
-    return mixer_halt();
+    return SDL_BEHIND(Mix_HaltMusic)();
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // Counts the allocations made on the thread that counts: a test binary that
 // links this has its global operator new and delete replaced by counting
 // ones and, outside the sanitizer build (whose own allocator intercepts
-// malloc), also malloc, calloc and realloc, forwarded to the C library's.
+// malloc) and the static one (tests/support/CMakeLists.txt), also malloc,
+// calloc and realloc, forwarded to the C library's.
 // Other threads (SDL's audio thread, say) are never counted.
 #ifndef ALLOCATION_COUNTER_H
 #define ALLOCATION_COUNTER_H

@@ -1,0 +1,29 @@
+# The handheld's bundle, made by the static build (VANTRELLE_HANDHELD_STATIC)
+# in place of the installed layout: one folder to copy to a memory card,
+# packed as packages/vantrelle-<version>-handheld-<abi>.tar.gz:
+#   vantrelle/vantrelle.sh   the launcher, which starts the game from its own
+#                            folder wherever the card is mounted
+#   vantrelle/vantrelle      the game, static and stripped
+#   vantrelle/README.txt     how to copy it to a device, which devices it fits
+#   vantrelle/<the game's 15 files>
+set(bundle ${CMAKE_BINARY_DIR}/bundle/vantrelle)
+set(bundle_archive ${CMAKE_BINARY_DIR}/packages/vantrelle-${PROJECT_VERSION}-handheld-${VANTRELLE_ARM_ABI}.tar.gz)
+
+set(VANTRELLE_LAUNCHER_TO_DATA .)
+set(VANTRELLE_LAUNCHER_TO_PROGRAMS .)
+configure_file(${PROJECT_SOURCE_DIR}/dist/vantrelle-launcher.sh.in ${bundle}/vantrelle.sh @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+configure_file(${PROJECT_SOURCE_DIR}/handheld/README.txt ${bundle}/README.txt COPYONLY)
+
+set(bundle_data ${VANTRELLE_DATA_FILES})
+list(TRANSFORM bundle_data PREPEND ${VANTRELLE_DATA_DIR}/)
+add_custom_command(
+  OUTPUT ${bundle_archive}
+  COMMAND ${CMAKE_COMMAND} -E copy ${bundle_data} ${bundle}
+  COMMAND ${CMAKE_STRIP} -o ${bundle}/vantrelle $<TARGET_FILE:vantrelle>
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packages
+  COMMAND ${CMAKE_COMMAND} -E tar czf ${bundle_archive} vantrelle
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bundle
+  DEPENDS vantrelle ${bundle_data} ${bundle}/vantrelle.sh ${bundle}/README.txt
+  COMMENT "The handheld bundle for ${VANTRELLE_ARM_ABI}")
+add_custom_target(handheld_bundle ALL DEPENDS ${bundle_archive})
