@@ -120,7 +120,7 @@ class Checks:
     # -- the game in the guest ----------------------------------------------------
 
     @staticmethod
-    def start_game(machine, program="/game/games/vantrelle", environment=""):
+    def start_game(machine, program="$counted", environment=""):
         machine.run("%s start_game %s" % (environment, program))
 
     @staticmethod
@@ -177,8 +177,11 @@ class Checks:
                     "5 held %d ms: hand %s -> %s; 1 held: -> %s; 12: %d bulb(s) in the air; 9: status %d"
                     % (HOLD_MS, start_x, right_x, left_x, in_the_air, status))
 
-    def keyboard(self, machine, depth, name):
-        """(d, g) The console keyboard alone: no joystick, no button device."""
+    def keyboard(self, machine, depth, name, throw_key=("spc", "Space")):
+        """(d, g) The console keyboard alone: no joystick, no button device.
+        The throw is Space, or a face button of a handheld whose buttons
+        arrive as keys (Left Alt, Left Ctrl, Left Shift)."""
+        qcode, key_name = throw_key
         self.start_game(machine, environment="VANTRELLE_STOP_AT_PICTURE=1")
         machine.run("wait_stopped")
         start_x = self.hand_x(machine.picture(), depth)
@@ -186,16 +189,32 @@ class Checks:
         machine.keys("right")
         machine.run("usleep 100000")
         right_x = self.hand_x(machine.picture(), depth)
-        machine.keys("spc")
+        machine.keys(qcode)
         machine.run("usleep 300000; kill -STOP $game")
         in_the_air = self.bulbs_in_the_air(machine.picture(), depth)
         machine.run("go_on")
         machine.keys("esc")
         output, status = self.end_game(machine)
-        self.result("%s: keyboard Right, Space, Escape" % name,
+        self.result("%s: keyboard Right, %s, Escape" % (name, key_name),
                     None not in (start_x, right_x) and right_x > start_x and in_the_air == 1 and status == 0,
-                    "Right: hand %s -> %s; Space: %d bulb(s) in the air; Escape: status %d"
-                    % (start_x, right_x, in_the_air, status))
+                    "Right: hand %s -> %s; %s: %d bulb(s) in the air; Escape: status %d"
+                    % (start_x, right_x, key_name, in_the_air, status))
+
+    def launcher(self, machine, depth, name, picture_limit=60):
+        """What a player starts (for a bundle: its launcher, run from
+        elsewhere, and its program, as they are on the card) shows the
+        game's fixed parts and quits with Escape. The screen is looked at
+        until they are there, a picture at a time."""
+        self.start_game(machine, 'sh -c "cd / && exec $play"')
+        differ, looks = None, 0
+        while differ != 0 and looks < picture_limit:
+            looks += 1
+            differ = self.fixed_parts_differ(machine.picture(), depth)
+        machine.keys("esc")
+        output, status = self.end_game(machine)
+        self.result("%s: the player's command" % name, differ == 0 and status == 0,
+                    "%s pixels of the fixed parts differ after %d pictures of the screen; Escape: status %d"
+                    % (differ, looks, status))
 
     def failures(self, machine, name):
         """(g) No sound device; no right to the console's terminals."""
@@ -209,7 +228,7 @@ class Checks:
                     output == ["Unable to open audio!"] and status == 1 and pictures == 0,
                     "said %r, status %d, %d pictures" % (" | ".join(output), status, pictures))
         machine.run("chmod 666 /dev/dsp /dev/fb0")
-        self.start_game(machine, "su -s /bin/sh nobody -c /game/games/vantrelle")
+        self.start_game(machine, "su -s /bin/sh nobody -c $counted")
         output, status = self.end_game(machine)
         counted, _ = machine.run("counts")
         pictures = int(re.search(r"counted (\d+) (\d+)", counted[-1]).group(1))
@@ -327,22 +346,28 @@ class Checks:
     # -- the machines ----------------------------------------------------------
 
     def machine_16(self):
-        name = "16 bpp"
+        name = "16 bpp" + self.options.label
+        skip = self.options.skip.split(",")
         with self.machine(16) as machine:
-            self.figure("16 bpp machine booted in %.2f s of its time" % machine.boot_s)
+            self.figure("%s machine booted in %.2f s of its time" % (name, machine.boot_s))
             record = os.path.join(self.share, "buttons.raw")
             machine.run("start_recording /share/buttons.raw")
             self.play_with_buttons(machine, 16, name, "", True)
             machine.run("stop_recording")
             with open(record, "rb") as file:
                 self.sound_check(name + " (buttons game)", file.read(), 1, False)
-            self.plain_writer(machine, name)
+            if "writer" not in skip:
+                self.plain_writer(machine, name)
             machine.run("mkfifo /dev/GPIO")
             self.play_with_buttons(machine, 16, name + ": the button device /dev/GPIO", "--words /dev/GPIO", False)
             machine.run("rm /dev/GPIO")
             self.keyboard(machine, 16, name)
-            self.flicker(machine, 16, name)
-            self.demo(machine, name)
+            self.keyboard(machine, 16, name, ("alt", "Left Alt"))
+            self.launcher(machine, 16, name)
+            if "flicker" not in skip:
+                self.flicker(machine, 16, name)
+            if "demo" not in skip:
+                self.demo(machine, name)
             self.failures(machine, name)
 
     def machine_32(self):
@@ -359,10 +384,11 @@ class Checks:
     def demo(self, machine, name):
         """(f, e) A whole game by the demo player in its window on fbcon."""
         machine.run("start_recording /share/demo.raw")
-        self.start_game(machine, "/game/lib/games/vantrelle/vantrelle-demo", "VANTRELLE_STOP_AT_QUIT=1")
+        self.start_game(machine, "$demo", "VANTRELLE_STOP_AT_QUIT=1")
         machine.run("wait_stopped", limit=600)
         last = os.path.join(self.work, "demo-last.png")
         machine.screendump(last, "png")
+        self.peak_memory_figure(machine, name)
         machine.run("go_on")
         output, status = self.end_game(machine)
         machine.run("stop_recording")
@@ -376,6 +402,21 @@ class Checks:
         throws = len([line for line in output if "throw" in line.lower() and "finished" not in line])
         self.sound_check(name + " (the demo's whole game)", recording, 1, True)
         self.figure("%s: the demo said %d lines about throws" % (name, throws))
+
+    def peak_memory_figure(self, machine, name):
+        """The stopped game's peak resident memory (VmHWM) so far."""
+        peak, _ = machine.run("grep VmHWM /proc/$game/status")
+        self.figure("%s: the demo's peak resident memory over its whole game: %s"
+                    % (name, " ".join(peak[-1].split()[1:])))
+
+    def memory(self):
+        """(6) The peak resident memory of a whole game by the demo player."""
+        with self.machine(16) as machine:
+            self.start_game(machine, "$demo", "VANTRELLE_STOP_AT_QUIT=1")
+            machine.run("wait_stopped", limit=600)
+            self.peak_memory_figure(machine, "16 bpp" + self.options.label)
+            machine.run("go_on")
+            self.end_game(machine)
 
     def flicker(self, machine, depth, name):
         """(4) Pictures taken while the game plays: how many show a fixed part
@@ -396,17 +437,17 @@ class Checks:
         """(3) Passes, pictures, the game's CPU share and its first picture,
         all in the machine's time, at a nominal speed."""
         with self.machine(16, shift) as machine:
-            output, _ = machine.run("pace /usr/lib/libpass_counter.so 4 /game/games/vantrelle", limit=300)
+            output, _ = machine.run('(cd "$game_folder" && pace "$preload" 4 "$counted")', limit=300)
         first = re.search(r"first picture ([0-9.]+) s", " ".join(output))
         pace = re.search(r"([0-9.]+) passes/s, ([0-9.]+) pictures/s, ([0-9.]+) % of the CPU over ([0-9.]+) s",
                          " ".join(output))
         ended = re.search(r"status (\d+)", output[-1])
         if not (first and pace):
-            self.result("16 bpp: speed at shift %d" % shift, False, " | ".join(output))
+            self.result("16 bpp%s: speed at shift %d" % (self.options.label, shift), False, " | ".join(output))
             return
-        self.figure("shift %d (%d MIPS): %s passes/s, %s pictures/s, the game %s %% of the CPU, "
+        self.figure("16 bpp%s, shift %d (%d MIPS): %s passes/s, %s pictures/s, the game %s %% of the CPU, "
                     "first picture %s s after the start, over %s s of the machine's time; status %s"
-                    % (shift, 1000 >> shift, pace.group(1), pace.group(2), pace.group(3), first.group(1),
+                    % (self.options.label, shift, 1000 >> shift, pace.group(1), pace.group(2), pace.group(3), first.group(1),
                        pace.group(4), ended.group(1) if ended else "?"))
 
     def close(self):
@@ -425,6 +466,8 @@ def main():
     parser.add_argument("--speed-shifts", default="3,4,5")
     parser.add_argument("--flicker-pictures", type=int, default=100)
     parser.add_argument("--docs")
+    parser.add_argument("--label", default="", help="said after each check's machine, e.g. ', static armel'")
+    parser.add_argument("--skip", default="", help="of the 16 bpp machine's: writer, flicker, demo")
     options = parser.parse_args()
     checks = Checks(options)
     parts = options.only.split(",")
@@ -435,14 +478,20 @@ def main():
                 try:
                     run()
                 except GuestError as error:
-                    checks.result("%s bpp machine" % part, False, str(error))
-                print("handheld: the %s bpp machine took %.0f s" % (part, time.monotonic() - started), flush=True)
+                    checks.result("%s bpp%s machine" % (part, options.label), False, str(error))
+                print("handheld: the %s bpp%s machine took %.0f s" % (part, options.label, time.monotonic() - started),
+                      flush=True)
+        if "memory" in parts:
+            try:
+                checks.memory()
+            except GuestError as error:
+                checks.result("memory%s" % options.label, False, str(error))
         if "speed" in parts:
             for shift in options.speed_shifts.split(","):
                 try:
                     checks.speed(int(shift))
                 except GuestError as error:
-                    checks.result("speed at shift %s" % shift, False, str(error))
+                    checks.result("speed%s at shift %s" % (options.label, shift), False, str(error))
     finally:
         checks.close()
     print("%d passed, %d failed" % (checks.passed, checks.failed))

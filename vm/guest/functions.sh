@@ -2,16 +2,21 @@
 # process reads this file before the commands on its serial console). Each says on the console
 # what it did; every wait is for a state of the machine, in its own time.
 
+# The programs (/etc/handheld/programs, which the first process has read):
+# $game_folder, the folder of the game's files; $play, what a player starts;
+# $counted and $demo, the game and the demo whose passes and pictures the
+# pass counter counts; $preload, the counter to preload into them, if any.
+
 # start_game PROGRAM [ARGUMENT...]: starts the game or the demo from the
-# game's folder in the background, the pass counter preloaded (with any
-# VANTRELLE_STOP_* set in the environment), its standard output kept for
+# game's folder in the background, the pass counter preloaded where it is
+# (with any VANTRELLE_STOP_* set in the environment), its standard output kept for
 # end_game (its standard error, SDL's and ALSA's notes, apart). A subshell
 # waits for it and keeps its exit status.
 start_game() {
   rm -f /tmp/game.pid /tmp/game.status /tmp/counts
   (
-    cd /game/share/games/vantrelle || exit
-    env LD_PRELOAD=/usr/lib/libpass_counter.so VANTRELLE_PASS_COUNTS=/tmp/counts "$@" >/tmp/game.out 2>/tmp/game.err &
+    cd "$game_folder" || exit
+    env ${preload:+LD_PRELOAD=$preload} VANTRELLE_PASS_COUNTS=/tmp/counts "$@" >/tmp/game.out 2>/tmp/game.err &
     echo $! >/tmp/game.pid
     wait $!
     echo $? >/tmp/game.status
