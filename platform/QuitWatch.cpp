@@ -1,6 +1,5 @@
 #include "QuitWatch.h"
 
-#include <atomic>
 #include <csignal>
 
 #include <SDL.h>
@@ -13,18 +12,12 @@ namespace {
 // game looks again at each pass.
 volatile std::sig_atomic_t unanswered_request = 0;
 
-std::atomic<EventFilter*> next_filter(nullptr);
-
-// A quit request is always queued, and never offered to the next filter:
-// it may come from a signal handler.
+// Every event is queued; a quit request is also recorded.
 int record_quit_requests(const SDL_Event* event)
 {
-    if (event->type == SDL_QUIT) {
+    if (event->type == SDL_QUIT)
         unanswered_request = 1;
-        return 1;
-    }
-    EventFilter* filter = next_filter;
-    return !filter || filter->lets_through(*event) ? 1 : 0;
+    return 1;
 }
 
 // SDL 1.2 takes the filter alone; the browser build's SDL, whose interface
@@ -85,9 +78,4 @@ bool QuitWatch::request_unanswered()
 void QuitWatch::request_answered()
 {
     unanswered_request = 0;
-}
-
-void QuitWatch::pass_events_to(EventFilter* filter)
-{
-    next_filter = filter;
 }
