@@ -7,7 +7,9 @@
  * after showing its Nth picture, and with VANTRELLE_STOP_AT_QUIT=1 when it
  * quits SDL, its last picture still on the screen, so that exactly that
  * picture can be looked at from outside; SIGCONT lets it go on. */
+#ifndef _GNU_SOURCE
 #define _GNU_SOURCE
+#endif
 #include <fcntl.h>
 #include <signal.h>
 #include <stdint.h>
