@@ -36,7 +36,6 @@ public:
     // what they no longer hold.
     void poll();
 
-
     // Whether a pad holds the control.
     bool holds(const JoystickState& pad, Control control) const;
 
