@@ -79,6 +79,7 @@ bool ScalingPresenter::open_window()
 {
     int wanted = window_scale(desktop_height, picture_height);
     for (int scale = wanted; scale >= 1; --scale) {
+        scaling.tell_sdl2_window_scale(scale);
         int drawn = scaling.drawn_scale(scale);
         SDL_Surface* surface = modes.set(picture_width * drawn, picture_height * drawn, depth, 0);
         if (!surface || !takes_canvas_format(surface))
