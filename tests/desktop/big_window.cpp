@@ -22,8 +22,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "GameInXWindow.h"
 #include "PlaySession.h"
-#include "ScalingPresenter.h"
 #include "TopWindow.h"
 #include "WindowScaling.h"
 
@@ -251,28 +251,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: big_window <game data folder>\n");
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Display* x = XOpenDisplay(nullptr);
-    int unused;
-    if (!x || !XTestQueryExtension(x, &unused, &unused, &unused, &unused)) {
-        std::fprintf(stderr, "big_window: needs an X server with the XTEST extension\n");
+    GameInXWindow real;
+    if (!real.start("big_window"))
         return 2;
-    }
-    VideoModes modes;
-    ScalingPresenter presenter(modes);
-    Game game(presenter);
-    Clock clock;
-    if (!game.start_up(clock))
-        return 2;
-    bool all_held;
-    {
-        PlaySession session(presenter);
-        BigWindowCheck check(game, clock, session, presenter, x);
-        run_checks(check);
-        all_held = check.all_held;
-    }
-    game.shut_down();
-    XCloseDisplay(x);
-    return all_held ? 0 : 1;
+    PlaySession session(real.presenter);
+    BigWindowCheck check(real.game, real.clock, session, real.presenter, real.x);
+    run_checks(check);
+    return check.all_held ? 0 : 1;
 }

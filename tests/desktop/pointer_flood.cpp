@@ -20,6 +20,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "GameInXWindow.h"
 #include "PlaySession.h"
 #include "TopWindow.h"
 
@@ -178,31 +179,13 @@ int main(int argc, char** argv)
         return 2;
     }
     bool keep_pointer_events = argc > 2 && std::strcmp(argv[2], "--keep-pointer-events") == 0;
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-
-    Display* x = XOpenDisplay(nullptr);
-    int unused;
-    if (!x || !XTestQueryExtension(x, &unused, &unused, &unused, &unused)) {
-        std::fprintf(stderr, "pointer_flood: needs an X server with the XTEST extension\n");
-        return 2;
-    }
-    VideoModes display;
-    ScalingPresenter presenter(display);
-    Game game(presenter);
-    Clock clock;
-    if (!game.start_up(clock))
+    GameInXWindow real;
+    if (!real.start("pointer_flood"))
         return 2;
     if (keep_pointer_events)
         SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
-    bool in_time;
-    {
-        PlaySession session(presenter);
-        PointerFlood flood(game, x, game_window());
-        session.play(game, clock, &flood);
-        in_time = flood.report();
-    }
-    game.shut_down();
-    XCloseDisplay(x);
-    return in_time ? 0 : 1;
+    PlaySession session(real.presenter);
+    PointerFlood flood(real.game, real.x, game_window());
+    session.play(real.game, real.clock, &flood);
+    return flood.report() ? 0 : 1;
 }
