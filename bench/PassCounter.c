@@ -10,26 +10,18 @@
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
 #endif
-#include <fcntl.h>
 #include <signal.h>
-#include <stdint.h>
 #include <stdlib.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <SDL.h>
 
+#include "PassCounts.h"
 #include "SdlStandIn.h"
 
 SDL_STAND_IN_FOR(SDL_Flip);
 SDL_STAND_IN_FOR(SDL_UpdateRect);
 SDL_STAND_IN_FOR(SDL_PollEvent);
 SDL_STAND_IN_FOR(SDL_Quit);
-
-struct PassCounts {
-    uint64_t pictures;
-    uint64_t passes;
-};
 
 static struct PassCounts ignored;
 
@@ -38,16 +30,10 @@ static struct PassCounts* counts(void)
     static struct PassCounts* shared;
     if (shared)
         return shared;
-    shared = &ignored;
     const char* path = getenv("VANTRELLE_PASS_COUNTS");
-    int file = path ? open(path, O_RDWR | O_CREAT, 0644) : -1;
-    if (file >= 0 && ftruncate(file, sizeof *shared) == 0) {
-        void* mapped = mmap(NULL, sizeof *shared, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
-        if (mapped != MAP_FAILED)
-            shared = mapped;
-    }
-    if (file >= 0)
-        close(file);
+    shared = path ? map_pass_counts(path, 0, PROT_READ | PROT_WRITE) : NULL;
+    if (!shared)
+        shared = &ignored;
     return shared;
 }
 

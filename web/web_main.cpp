@@ -128,6 +128,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vantrelle_touch(int zone, int held)
         page->inputs.release(control);
 }
 
+// The game time at which the game started, which seeded its random numbers:
+// 0 until it has started. For the tests, which load the page more than once.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned vantrelle_start_ticks()
+{
+    return page && page->screen ? page->game.state.start_ticks : 0;
+}
+
 // The largest whole scale at which the game's picture fits the page's room
 // for it, width by height, and at least 1: the desktop's rule.
 extern "C" EMSCRIPTEN_KEEPALIVE int vantrelle_picture_scale(int width, int height)

@@ -184,3 +184,29 @@ TEST(SnowTest, OnlyFlakesStartedAfterTheFinishTwinkle)
 }
 
 } // namespace
+
+namespace {
+
+// Where the flakes of a game started at `start_ticks` stand after a while.
+std::vector<float> flake_columns_after_play(Uint32 start_ticks)
+{
+    GameDriver driver(32, start_ticks);
+    driver.run_passes(600);
+    std::vector<float> columns;
+    for (const KoBullet* flake : driver.game.scene.snow_magazine->bullets)
+        if (flake->active)
+            columns.push_back(flake->x);
+    return columns;
+}
+
+// The game seeds its own numbers from its start: a game started a
+// millisecond later snows differently, one started at the same time alike.
+TEST(SnowTest, TheSnowFollowsTheStartTime)
+{
+    std::vector<float> first = flake_columns_after_play(1000);
+    EXPECT_GT(first.size(), 5u);
+    EXPECT_EQ(flake_columns_after_play(1000), first);
+    EXPECT_NE(flake_columns_after_play(1001), first);
+}
+
+} // namespace
