@@ -96,6 +96,16 @@ mergeInto(LibraryManager.library, {
       push: function(canvas) { this.kept.push(canvas); },
     },
 
+    // The key's pixels of a canvas made see-through.
+    keyOut: function(ctx, width, height, key) {
+      var image = ctx.getImageData(0, 0, width, height);
+      var pixels = new Uint32Array(image.data.buffer);
+      for (var i = 0; i < pixels.length; i++) {
+        if (pixels[i] === key) pixels[i] = 0;
+      }
+      ctx.putImageData(image, 0, 0);
+    },
+
     setError: function(text) {
       if (SDL.errorMessage) _free(SDL.errorMessage);
       SDL.errorMessage = allocateUTF8(text);
@@ -141,18 +151,14 @@ mergeInto(LibraryManager.library, {
     return _SDL_ConvertSurface(surface, 0, 0);
   },
 
-  SDL_SetColorKey__deps: ['$SDL'],
+  SDL_SetColorKey__deps: ['$SDL', '$sdl12', '$sdl12Surfaces'],
   SDL_SetColorKey: function(surface, flags, key) {
     if (!(flags & 0x00020000 /* SDL_SRCCOLORKEY */)) return 0;
     var data = SDL.surfaces[surface];
-    var image = data.ctx.getImageData(0, 0, data.width, data.height);
     // SDL_MapRGB's value is the pixel's bytes R, G, B, 255, read little-endian.
-    var pixels = new Uint32Array(image.data.buffer);
     var keyed = key >>> 0;
-    for (var i = 0; i < pixels.length; i++) {
-      if (pixels[i] === keyed) pixels[i] = 0;
-    }
-    data.ctx.putImageData(image, 0, 0);
+    if (data.look) data.look = sdl12Surfaces.keyedLook(data.look, keyed, sdl12.keyOut);
+    else sdl12.keyOut(data.ctx, data.width, data.height, keyed);
     return 0;
   },
 
@@ -170,6 +176,24 @@ mergeInto(LibraryManager.library, {
   SDL_FreeRW: function(stream) {
     delete SDL.rwops[stream];
     _free(stream);
+  },
+
+  // The emulation's own start, which also listens for the page's unload, a
+  // deprecated event, to quit on: a page that is gone has nothing to quit.
+  $sdl12Init__deps: LibraryManager.library.SDL_Init__deps,
+  $sdl12Init: LibraryManager.library.SDL_Init,
+
+  SDL_Init__deps: ['$sdl12Init'],
+  SDL_Init: function(flags) {
+    var listen = window.addEventListener;
+    window.addEventListener = function(type) {
+      if (type !== 'unload') listen.apply(window, arguments);
+    };
+    try {
+      return sdl12Init(flags);
+    } finally {
+      window.addEventListener = listen;
+    }
   },
 
   Mix_OpenAudio__deps: ['$sdl12'],
