@@ -20,11 +20,12 @@
 // - Sounds: SDL_mixer closes the stream it loaded from when asked to, and
 //   says "Couldn't open 'NAME'" when the music's file is missing.
 // - Starting quickly (not a difference from SDL 1.2, but the page's first
-//   picture waits for every step of starting): the page's audio context,
-//   whose making can take longer than all the rest of starting, is made
-//   right after the first picture is drawn, or at once if a sound is played
-//   before then; sounds loaded until then keep their bytes and are decoded
-//   once it is there. Surfaces off the page are OffscreenCanvases where the
+//   picture waits for every step of starting, and a phone feels every long
+//   task): the page's audio context, whose making can take longer than all
+//   the rest of starting, is made by the first key press, click or touch
+//   (the first moment a browser lets a page make sound), or at once if a
+//   sound is played before then; sounds loaded until then keep their bytes
+//   and are decoded once it is there. Surfaces off the page are OffscreenCanvases where the
 //   browser has them, which are quicker to make than canvas elements.
 // Left as the emulation has them: surface locking (the canvas's pixels are
 // copied out on locking and back on unlocking; a keyed pixel reads as 0) and
@@ -69,11 +70,11 @@ mergeInto(LibraryManager.library, {
       decodeAudioData: function(bytes, decoded) { this.waiting.push([bytes, decoded]); },
     },
 
-    openAudioAfterFirstPicture: function() {
+    openAudioOnFirstGesture: function() {
       SDL.audioContext = sdl12.audioToOpen;
-      // The first animation frame draws the first picture; a task queued in
-      // it runs once the frame is done.
-      requestAnimationFrame(function() { setTimeout(sdl12.openAudio); });
+      ['keydown', 'mousedown', 'touchstart'].forEach(function(type) {
+        document.addEventListener(type, sdl12.openAudio, { once: true, capture: true });
+      });
     },
 
     openAudio: function() {
@@ -199,7 +200,7 @@ mergeInto(LibraryManager.library, {
   Mix_OpenAudio__deps: ['$sdl12'],
   Mix_OpenAudio: function(frequency, format, channels, chunksize) {
     SDL.allocateChannels(32);
-    sdl12.openAudioAfterFirstPicture();
+    sdl12.openAudioOnFirstGesture();
     return 0;
   },
 

@@ -214,9 +214,10 @@ test('the page starts with no console error and shows the native first picture',
 
 test('the right arrow held half a second moves the hand 80 to 120 pixels; space throws', async () => {
   const page = await open(browser, server.address + 'site/');
-  // Right after the first picture the page opens its sound and keeps its
-  // files for playing offline, which can hold the game up for a moment on a
-  // busy machine: the walk is timed once both are done.
+  // The first key opens the page's sound, and right after the first picture
+  // the page keeps its files for playing offline; either can hold the game
+  // up for a moment on a busy machine: the walk is timed once both are done.
+  await page.keyboard.press('Shift');
   await page.waitForFunction(() => window.sound.contexts.length > 0);
   await page.evaluate(() => navigator.serviceWorker.ready);
   const start = await handX(page);
