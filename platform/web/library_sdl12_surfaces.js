@@ -63,8 +63,11 @@ mergeInto(LibraryManager.library, {
       };
     },
 
+    // A look's pixels never change: where the browser can, they are kept as
+    // an ImageBitmap, which it draws from without taking a snapshot first.
     newLook: function(canvas) {
-      return { id: ++sdl12Surfaces.lookCount, canvas: canvas };
+      var pixels = canvas && canvas.transferToImageBitmap ? canvas.transferToImageBitmap() : canvas;
+      return { id: ++sdl12Surfaces.lookCount, canvas: pixels };
     },
 
     // The look kept under `name`, made by `make` the first time.
@@ -129,17 +132,26 @@ mergeInto(LibraryManager.library, {
       return data.snapshot;
     },
 
-    // The part of a look at (x, y), of the given size, inside it.
+    // The part of a look at (x, y), of the given size, inside it. A part
+    // knows what it was cut from, so that keying it cuts it from the whole
+    // keyed instead: a sheet and its frames are keyed once.
     partOf: function(look, x, y, width, height) {
       if (!look.canvas) return look;
       if (x === 0 && y === 0 && width === look.canvas.width && height === look.canvas.height) return look;
-      return sdl12Surfaces.kept(look.id + '@' + [x, y, width, height], function() {
+      var part = sdl12Surfaces.kept(look.id + '@' + [x, y, width, height], function() {
         return sdl12Surfaces.copied(look.canvas, x, y, width, height);
       });
+      part.whole = look;
+      part.place = [x, y, width, height];
+      return part;
     },
 
     keyedLook: function(look, key, keyOut) {
       if (!look.canvas) return look;
+      if (look.whole) {
+        var whole = sdl12Surfaces.keyedLook(look.whole, key, keyOut);
+        return sdl12Surfaces.partOf(whole, look.place[0], look.place[1], look.place[2], look.place[3]);
+      }
       return sdl12Surfaces.kept(look.id + '#' + key, function() {
         var canvas = sdl12Surfaces.copied(look.canvas, 0, 0, look.canvas.width, look.canvas.height);
         keyOut(canvas.getContext('2d'), canvas.width, canvas.height, key);
