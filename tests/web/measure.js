@@ -160,20 +160,21 @@ function lighthouseFigures(address, figures) {
       require.resolve('lighthouse/cli/index.js'), address, '--quiet', '--output=json', '--output-path=stdout',
       '--only-categories=performance,best-practices', `--chrome-flags=${chromiumFlags.join(' ')}`,
     ], { env: { ...process.env, CHROME_PATH: '/usr/bin/chromium' }, encoding: 'utf8', maxBuffer: 256 << 20 }));
+    // Each figure with the decimals it is printed with.
     runs.push({
-      performance: report.categories.performance.score,
-      'best practices': report.categories['best-practices'].score,
-      'first contentful paint (s)': report.audits['first-contentful-paint'].numericValue / 1000,
-      'largest contentful paint (s)': report.audits['largest-contentful-paint'].numericValue / 1000,
-      'total blocking time (ms)': report.audits['total-blocking-time'].numericValue,
-      'time to interactive (s)': report.audits.interactive.numericValue / 1000,
-      'transferred (KiB)': report.audits['total-byte-weight'].numericValue / 1024,
-      'main-thread work (s)': report.audits['mainthread-work-breakdown'].numericValue / 1000,
+      performance: [report.categories.performance.score, 2],
+      'best practices': [report.categories['best-practices'].score, 2],
+      'first contentful paint (s)': [report.audits['first-contentful-paint'].numericValue / 1000, 2],
+      'largest contentful paint (s)': [report.audits['largest-contentful-paint'].numericValue / 1000, 2],
+      'total blocking time (ms)': [report.audits['total-blocking-time'].numericValue, 0],
+      'time to interactive (s)': [report.audits.interactive.numericValue / 1000, 2],
+      'transferred (KiB)': [report.audits['total-byte-weight'].numericValue / 1024, 0],
+      'main-thread work (s)': [report.audits['mainthread-work-breakdown'].numericValue / 1000, 1],
     });
   }
   for (const name of Object.keys(runs[0])) {
-    const value = median(runs.map((run) => run[name]));
-    figures['Lighthouse mobile: ' + name] = Number.isInteger(value) ? String(value) : value.toFixed(2);
+    const value = median(runs.map((run) => run[name][0]));
+    figures[`Lighthouse mobile: ${name} (median of ${lighthouseRuns})`] = value.toFixed(runs[0][name][1]);
   }
 }
 
