@@ -36,7 +36,7 @@ void floor_of_pass(benchmark::State& state)
     floor.record([&scene] { scene.run_pass(); });
     state.counters["blits"] = double(floor.blit_count());
     for (auto _ : state)
-        floor.run_floor(scene.game.screen);
+        floor.run_floor(scene.screen);
 }
 
 BENCHMARK(presented_pass)->Arg(32)->Arg(16)->Unit(benchmark::kMicrosecond);

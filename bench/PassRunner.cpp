@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     } else if (std::strcmp(what, "floor") == 0) {
         BlitRecorder floor;
         floor.record([&scene] { scene.run_pass(); });
-        measured_floor(floor, scene.game.screen, count);
+        measured_floor(floor, scene.screen, count);
     }
     return 0;
 }

@@ -1,6 +1,9 @@
-// The game: start-up, one pass of the main loop, and shutdown. The loop
-// itself (its time and its pacing) belongs to the caller, so that tests can
-// run the real game pass by pass at whatever time they choose.
+// The game itself: its state, its scene, its sounds, its font and its
+// random numbers, and the rules of a pass. The program around it starts
+// SDL, opens the sound and the screen (GameStart), reads the player's
+// input and runs the loop; the game only loads what it needs, updates one
+// pass at the time and with the input it is given, and draws the whole
+// picture onto the surface it is given.
 #ifndef GAME_H
 #define GAME_H
 
@@ -11,61 +14,55 @@
 
 #include "Clock.h"
 #include "GameState.h"
+#include "Input.h"
 #include "KoFont.h"
+#include "RandomNumbers.h"
 #include "Scene.h"
-#include "ScreenPresenter.h"
-#include "SdlSystem.h"
 
 class Game {
 public:
-    // The game shows its pictures with SDL_Flip, or through the presenter given.
     Game() = default;
-    explicit Game(Presenter& presenter) : presenter(presenter) {}
+    // Halts the music if it was started, then frees everything the game
+    // loaded; SDL and the mixer are still open then.
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Opens SDL, sound, the screen (at the display's own depth unless a
-    // depth is given), loads everything and sets the state; the time
-    // display and every timer start at the clock's time once all is loaded.
-    // Answers false after printing one line that says what failed.
-    bool start_up(const Clock& clock, int video_depth = 0);
+    // With the mixer open: the two sound effects (a missing one is silent)
+    // and the music. False, with SDL's error set, when the music cannot be read.
+    bool load_sounds();
+    // With the screen open: the scene and the font, then the state set and
+    // the time display, every timer and the random numbers started at the
+    // clock's time once all is built. Answers null, or the first picture
+    // that could not be read.
+    const char* build_scene(const Clock& clock);
 
-    // One pass at game time `now`: snow, one event, hand, throw, every
-    // object's own update, then, if the pass is presented, the picture drawn
-    // and presented, and last the insertion scan.
-    void run_pass(Uint32 now, bool presented = true);
-
-    // Halts the music if it was started and closes everything down.
-    void shut_down();
+    // One pass at game time `now` with that pass's input, up to the
+    // picture: snow, input, hand, throw, then every object's own update.
+    void update(Uint32 now, PlayerInput input);
+    // The whole picture, back to front, the time on top.
+    void draw_onto(SDL_Surface* target);
+    // The end of a pass, after its picture: the thrown bulb is offered to
+    // the sockets, and one that takes it becomes a light.
+    void offer_bulb_to_sockets(Uint32 now);
 
     bool tree_finished() const { return state.bulbs_placed >= layout::socket_count; }
 
     GameState state;
     Scene scene;
-    // What the game draws its picture on: the surface its presenter gave it.
-    SDL_Surface* screen = nullptr;
+    RandomNumbers random;
     std::unique_ptr<KoFont> font;
     Mix_Chunk* insert_sound = nullptr;
     Mix_Chunk* throw_sound = nullptr;
     Mix_Music* music = nullptr;
 
 private:
-    bool open_sound();
-    bool open_screen(int video_depth);
     void snow_step(Uint32 now);
-    void event_step();
+    void input_step(PlayerInput input);
     void hand_step();
     void throw_step(Uint32 now);
     void update_step(Uint32 now);
-    void draw_step();
-    void insertion_scan(Uint32 now);
     void place_light(const BulbSocket& socket, Uint32 now);
-    void release_everything();
-
-    SdlSystem sdl;
-    ScreenPresenter screen_presenter;
-    Presenter& presenter = screen_presenter;
 };
 
 #endif

@@ -16,14 +16,6 @@ Control button_control(Uint8 button)
     return Control::none;
 }
 
-SDLKey key_for(Control control)
-{
-    for (const KeyBinding& binding : key_table)
-        if (binding.control == control)
-            return binding.key;
-    return SDLK_UNKNOWN;
-}
-
 Uint8 button_for(Control control)
 {
     for (const ButtonBinding& binding : button_table)
@@ -56,19 +48,24 @@ static void release(Control control, GameState& state)
     }
 }
 
-void apply_event(const SDL_Event* event, GameState& state)
+bool event_input(const SDL_Event& event, PlayerInput& input)
 {
-    state.done = false;
-    if (!event)
-        return;
-    switch (event->type) {
-    case SDL_QUIT: state.done = true; break;
-    case SDL_KEYDOWN: press(key_control(event->key.keysym.sym), state); break;
-    case SDL_KEYUP: release(key_control(event->key.keysym.sym), state); break;
-    case SDL_JOYBUTTONDOWN: press(button_control(event->jbutton.button), state); break;
-    case SDL_JOYBUTTONUP: release(button_control(event->jbutton.button), state); break;
-    default: break;
+    switch (event.type) {
+    case SDL_QUIT: input = PlayerInput{Control::quit, true}; return true;
+    case SDL_KEYDOWN: input = PlayerInput{key_control(event.key.keysym.sym), true}; return true;
+    case SDL_KEYUP: input = PlayerInput{key_control(event.key.keysym.sym), false}; return true;
+    case SDL_JOYBUTTONDOWN: input = PlayerInput{button_control(event.jbutton.button), true}; return true;
+    case SDL_JOYBUTTONUP: input = PlayerInput{button_control(event.jbutton.button), false}; return true;
+    default: return false;
     }
+}
+
+void apply_input(PlayerInput input, GameState& state)
+{
+    if (input.pressed)
+        press(input.control, state);
+    else
+        release(input.control, state);
 }
 
 void ignore_unused_events()

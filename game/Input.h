@@ -1,5 +1,7 @@
-// The input table: what each key, joystick button and quit request does to
-// the game state. Exactly one event is applied per pass.
+// The input table: what each key, joystick button and quit request stands
+// for, and what pressing or letting go of it does to the game state. Every
+// layer that reads a device turns what it reads into the game's inputs by
+// this table; the game applies at most one input per pass.
 #ifndef INPUT_H
 #define INPUT_H
 
@@ -21,7 +23,7 @@ struct ButtonBinding {
 };
 
 // The table itself: every key and button that stands for a control. Where
-// several stand for one, the first is the one a stand-in player presses.
+// several buttons stand for one, the first is the one a stand-in player presses.
 inline constexpr KeyBinding key_table[] = {
     {SDLK_LEFT, Control::left}, {SDLK_RIGHT, Control::right}, {SDLK_SPACE, Control::throw_bulb},
     {SDLK_ESCAPE, Control::quit}, {SDLK_q, Control::quit},
@@ -33,15 +35,28 @@ inline constexpr ButtonBinding button_table[] = {
     {9, Control::quit},
 };
 
+// One pass's input: a control pressed or let go of (none: no input).
+struct PlayerInput {
+    Control control;
+    bool pressed;
+};
+inline constexpr PlayerInput no_input{Control::none, false};
+
 Control key_control(SDLKey key);
 Control button_control(Uint8 button);
-// The first key and button of the table for a control (SDLK_UNKNOWN and 0
-// for none).
-SDLKey key_for(Control control);
+// The first button of the table for a control (0 for none).
 Uint8 button_for(Control control);
 
-// Applies one event (or, with null, the absence of one) to the state.
-void apply_event(const SDL_Event* event, GameState& state);
+// What an event of SDL's stands for by the table: a key or a button of
+// joystick 0 pressed or let go of (a key or button the table does not
+// list stands for none), a quit request (the window's close or a signal)
+// as quit pressed. False for events of any other kind, which the game
+// never reads.
+bool event_input(const SDL_Event& event, PlayerInput& input);
+
+// Applies one input to the state: a press sets what it asks for, a release
+// lets go of it (quit excepted). `done` is the caller's to clear.
+void apply_input(PlayerInput input, GameState& state);
 
 // Keeps the kinds of event that the table never acts on and that come in
 // floods (a mouse moving, a stick held) out of SDL's queue, where they

@@ -1,11 +1,22 @@
 #include "PlaySession.h"
 
+#include <cstring>
+
 #include "DisplayRatePacing.h"
 #include "DisplayRefresh.h"
-#include "GameLoop.h"
-#include "PassHooksPair.h"
 
-PlaySession::PlaySession(ScalingPresenter& presenter) : filter(pads, presenter)
+namespace {
+
+bool on_framebuffer_console()
+{
+    char driver[16];
+    return SDL_VideoDriverName(driver, sizeof driver) && std::strcmp(driver, "fbcon") == 0;
+}
+
+} // namespace
+
+PlaySession::PlaySession(ScalingPresenter& presenter)
+    : presenter(presenter), desktop(pads, presenter), on_console(on_framebuffer_console())
 {
     for (int index = 0; index < SDL_NumJoysticks(); ++index) {
         joysticks.emplace_back(new SdlJoystick(index));
@@ -19,19 +30,34 @@ PlaySession::PlaySession(ScalingPresenter& presenter) : filter(pads, presenter)
 
 void PlaySession::before_pass(Uint32 now)
 {
+    events.read_events();
     pads.poll();
     if (read_buttons)
         polling.before_pass(now);
+    if (watcher)
+        watcher->before_pass(now);
 }
 
-void PlaySession::play(Game& game, Clock& clock, PassHooks* watcher)
+void PlaySession::after_pass(Uint32 now)
+{
+    if (watcher)
+        watcher->after_pass(now);
+}
+
+bool PlaySession::take_own_event(const SDL_Event& event)
+{
+    return desktop.take_own_event(event) || (on_console && face_keys.take_own_event(event));
+}
+
+void PlaySession::play(Game& game, SDL_Surface* screen, Clock& clock, PassHooks* watcher)
 {
     // 200 passes a second, a picture per refresh of the display.
     DisplayRatePacing pacing(clock, DisplayRefresh::rate_hz());
-    if (!watcher) {
-        GameLoop(game, pacing, this).run_until_done();
-        return;
-    }
-    PassHooksPair watched(*this, *watcher);
-    GameLoop(game, pacing, &watched).run_until_done();
+    loop(game, screen, pacing, watcher).run_until_done();
+}
+
+GameLoop PlaySession::loop(Game& game, SDL_Surface* screen, Pacing& pacing, PassHooks* watcher)
+{
+    this->watcher = watcher;
+    return GameLoop(game, screen, presenter, inputs, pacing, this);
 }

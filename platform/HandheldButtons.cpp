@@ -1,12 +1,10 @@
 #include "HandheldButtons.h"
 
-#include "SdlEvents.h"
-
 HandheldButtons::HandheldButtons(ButtonWordSource& source) : source(source)
 {
 }
 
-void HandheldButtons::poll()
+void HandheldButtons::poll(ButtonChanges& changes)
 {
     Uint32 word = 0;
     if (!source.read(word))
@@ -15,8 +13,7 @@ void HandheldButtons::poll()
     for (Uint8 bit = 0; bit < 32; ++bit) {
         Uint32 mask = Uint32(1) << bit;
         if (changed & mask)
-            push_event(joystick_button_event(word & mask ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP, bit));
+            changes.button_changed(bit, (word & mask) != 0);
     }
     previous_word = word;
 }
-

@@ -10,18 +10,12 @@ namespace {
 std::atomic<bool> unanswered_request(false);
 static_assert(std::atomic<bool>::is_always_lock_free, "the flag is set from a signal handler");
 
-std::atomic<EventFilter*> next_filter(nullptr);
-
-// A quit request is always queued, and never offered to the next filter:
-// it may come from a signal handler.
+// Every event is queued; a quit request is also recorded.
 int record_quit_requests(const SDL_Event* event)
 {
-    if (event->type == SDL_QUIT) {
+    if (event->type == SDL_QUIT)
         unanswered_request = true;
-        return 1;
-    }
-    EventFilter* filter = next_filter;
-    return !filter || filter->lets_through(*event) ? 1 : 0;
+    return 1;
 }
 
 // SDL 1.2 takes the filter alone; the browser build's SDL, whose interface
@@ -82,9 +76,4 @@ bool QuitWatch::request_unanswered()
 void QuitWatch::request_answered()
 {
     unanswered_request = false;
-}
-
-void QuitWatch::pass_events_to(EventFilter* filter)
-{
-    next_filter = filter;
 }

@@ -11,17 +11,12 @@
 // SIGINT and SIGTERM are held back from before SDL_Init until that filter
 // is in place, and arrive then.
 //
-// That filter is SDL's only one, set once and kept for the whole run: a
-// layer that wants events of its own kept out of the game's queue hands
-// its EventFilter to pass_events_to(), which SDL's filter asks after
-// recording quit requests. Setting SDL's filter again would both empty the
-// queue and stop the watch.
+// That filter is SDL's only one, set once and kept for the whole run:
+// setting SDL's filter again would both empty the queue and stop the watch.
 #ifndef QUIT_WATCH_H
 #define QUIT_WATCH_H
 
 #include <signal.h>
-
-#include "EventFilter.h"
 
 class QuitWatch {
 public:
@@ -41,10 +36,6 @@ public:
     static bool request_unanswered();
     // The loop took an SDL_QUIT event from the queue.
     static void request_answered();
-
-    // From now on each event is also offered to `filter` (null: to none),
-    // and queued only if it lets it through.
-    static void pass_events_to(EventFilter* filter);
 
 private:
     void let_signals_through();

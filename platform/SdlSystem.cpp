@@ -36,9 +36,7 @@ void SdlSystem::stop()
     if (mixer_open)
         Mix_CloseAudio();
     mixer_open = false;
-    if (started) {
-        QuitWatch::pass_events_to(nullptr);
+    if (started)
         SDL_Quit();
-    }
     started = false;
 }

@@ -18,9 +18,12 @@
 #include <unistd.h>
 
 #include "Game.h"
+
 #include "GameFiles.h"
+#include "HeadlessGame.h"
 #include "KoFont.h"
 #include "PngFile.h"
+#include "SteppedPacing.h"
 
 namespace {
 
@@ -154,22 +157,19 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string picture = absolute(argv[3]), mask = absolute(argv[4]);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (chdir(argv[1]) != 0) {
         std::fprintf(stderr, "first-picture: no folder %s\n", argv[1]);
         return 1;
     }
-    Game game;
-    Clock clock = Clock::stepped(1);
-    if (!game.start_up(clock, depth))
+    HeadlessGame headless(1);
+    if (!headless.start(depth))
         return 1;
-    game.run_pass(clock.now(), true);
+    SteppedPacing pacing(headless.clock, 1000.0 / designed_pass_ms);
+    headless.loop(pacing).run_pass(PlannedPass{headless.clock.now(), true});
     std::string error;
-    bool saved = PngFile::save(game.screen, picture, &error) &&
-                 save_mask(fixed_parts(game.scene, *game.screen->format), mask, &error);
+    bool saved = PngFile::save(headless.screen, picture, &error) &&
+                 save_mask(fixed_parts(headless.game.scene, *headless.screen->format), mask, &error);
     if (!saved)
         std::fprintf(stderr, "first-picture: %s\n", error.c_str());
-    game.shut_down();
     return saved ? 0 : 1;
 }

@@ -12,12 +12,15 @@
 
 #include "AnimationFramePacing.h"
 #include "DemoPlayer.h"
+#include "EventReader.h"
 #include "Game.h"
 #include "GameLoop.h"
+#include "GameStart.h"
 #include "Gamepads.h"
-#include "KeyboardControls.h"
+#include "InputQueue.h"
 #include "PictureScale.h"
 #include "ReportTime.h"
+#include "ScreenPresenter.h"
 #include "SdlJoystick.h"
 
 namespace {
@@ -27,21 +30,47 @@ const int max_pads = 4;
 
 // Everything the page keeps for the whole game: main() does not return
 // while the browser runs the frames, so nothing of it lives on a stack.
-struct Page {
-    explicit Page(bool demo) : demo(demo), player(game, keys, nullptr) {}
+// SDL, declared first, shuts down after everything that uses it when the
+// game ends and the page is let go of.
+struct Page : public PassHooks {
+    explicit Page(bool demo) : demo(demo) {}
+
+    // Before every pass the page's devices are read into the inputs: the
+    // keys, as SDL's events, then the pads, or the demo player instead.
+    void before_pass(Uint32 now) override;
+    void after_pass(Uint32 now) override;
 
     bool demo;
+    SdlSystem sdl;
+    ScreenPresenter presenter;
     Clock clock;
     Game game;
+    SDL_Surface* screen = nullptr;
     AnimationFramePacing pacing{clock};
-    KeyboardControls keys;   // the touch zones and the pads press keys, as the player does
-    DemoPlayer player;
-    Gamepads pads{keys, browser_pads};
+    InputQueue inputs;   // the keys, the touch zones, the pads and the demo player press here
+    EventReader events{inputs};
+    DemoPlayer player{game, inputs, nullptr};
+    Gamepads pads{inputs, browser_pads};
     std::vector<std::unique_ptr<SdlJoystick>> joysticks;
     bool taken[max_pads] = {};
-    GameLoop loop{game, pacing, demo ? static_cast<PassHooks*>(&player) : &pads};
+    std::unique_ptr<GameLoop> loop;
     bool finished_shown = false;
 };
+
+void Page::before_pass(Uint32 now)
+{
+    events.read_events();
+    if (demo)
+        player.before_pass(now);
+    else
+        pads.poll();
+}
+
+void Page::after_pass(Uint32 now)
+{
+    if (demo)
+        player.after_pass(now);
+}
 
 Page* page = nullptr;
 
@@ -68,14 +97,15 @@ void show_finished_title(const Game& game)
 void end_game()
 {
     emscripten_cancel_main_loop();
-    page->game.shut_down();
+    delete page;
+    page = nullptr;
     EM_ASM({ if (Module['gameEnded']) Module['gameEnded'](); });
 }
 
 void animation_frame()
 {
     take_offered_pads();
-    page->loop.turn();
+    page->loop->turn();
     if (!page->finished_shown && page->game.tree_finished()) {
         show_finished_title(page->game);
         page->finished_shown = true;
@@ -93,9 +123,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vantrelle_touch(int zone, int held)
         return;
     Control control = zone < 0 ? Control::left : zone > 0 ? Control::right : Control::throw_bulb;
     if (held)
-        page->keys.press(control);
+        page->inputs.press(control);
     else
-        page->keys.release(control);
+        page->inputs.release(control);
+}
+
+// The game time at which the game started, which seeded its random numbers:
+// 0 until it has started. For the tests, which load the page more than once.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned vantrelle_start_ticks()
+{
+    return page && page->screen ? page->game.state.start_ticks : 0;
 }
 
 // The largest whole scale at which the game's picture fits the page's room
@@ -109,8 +146,10 @@ int main(int argc, char** argv)
 {
     bool demo = argc > 1 && std::strcmp(argv[1], "--demo") == 0;
     page = new Page(demo);
-    if (!page->game.start_up(page->clock))
+    page->screen = start_game(page->sdl, page->presenter, page->game, page->clock);
+    if (!page->screen)
         return 1;
+    page->loop.reset(new GameLoop(page->game, page->screen, page->presenter, page->inputs, page->pacing, page));
     // Every joystick in a browser is a pad, read by polling; its button
     // events would reach the input table as the handheld's buttons.
     SDL_JoystickEventState(SDL_IGNORE);

@@ -16,9 +16,7 @@ const int sky_refill_passes = 1000;
 
 bool BusiestScene::start(int video_depth)
 {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (chdir(VANTRELLE_DATA_DIR) != 0 || !game.start_up(clock, video_depth)) {
+    if (chdir(VANTRELLE_DATA_DIR) != 0 || !headless.start(video_depth)) {
         std::printf("the game did not start in %s\n", VANTRELLE_DATA_DIR);
         return false;
     }
@@ -32,19 +30,14 @@ bool BusiestScene::start(int video_depth)
     return true;
 }
 
-BusiestScene::~BusiestScene()
-{
-    game.shut_down();
-}
-
 void BusiestScene::run_pass()
 {
-    loop.turn();
+    headless.loop(pacing, this).turn();
 }
 
 void BusiestScene::run_display_turn()
 {
-    display_loop.turn();
+    headless.loop(display_pacing, this).turn();
 }
 
 void BusiestScene::before_pass(Uint32)

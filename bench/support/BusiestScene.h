@@ -10,8 +10,8 @@
 
 #include "DisplayRatePacing.h"
 #include "DisplayRefresh.h"
-#include "Game.h"
 #include "GameLoop.h"
+#include "HeadlessGame.h"
 #include "PassHooks.h"
 #include "SteppedPacing.h"
 
@@ -20,7 +20,6 @@ public:
     // Starts the game from its data folder at the given depth and sets the
     // scene; false after printing why it could not.
     bool start(int video_depth);
-    ~BusiestScene();
 
     // One turn of the loop: one pass, presented, then the clock moves on.
     void run_pass();
@@ -32,12 +31,12 @@ public:
     // Passes run since the start, by either loop.
     long passes_run = 0;
 
-    Clock clock = Clock::stepped(1);
-    Game game;
+    HeadlessGame headless{1};
+    Clock& clock = headless.clock;
+    Game& game = headless.game;
+    SDL_Surface*& screen = headless.screen;
     SteppedPacing pacing{clock, 1000.0 / designed_pass_ms};
-    GameLoop loop{game, pacing, this};
     DisplayRatePacing display_pacing{clock, DisplayRefresh::usual_hz};
-    GameLoop display_loop{game, display_pacing, this};
 
 private:
     void before_pass(Uint32 now) override;

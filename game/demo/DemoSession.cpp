@@ -2,15 +2,17 @@
 
 #include "PngFile.h"
 #include "ReportTime.h"
-#include "SdlEvents.h"
 
-DemoSession::DemoSession(Game& game, const std::string& pictures_folder, FILE* log, PlayerControls* controls)
-    : game(game), demo_player(game, controls ? *controls : keyboard, log), pictures_folder(pictures_folder), log(log)
+DemoSession::DemoSession(Game& game, SDL_Surface* screen, InputQueue& inputs, const std::string& pictures_folder,
+                         FILE* log, PlayerControls* controls)
+    : game(game), screen(screen), inputs(inputs), demo_player(game, controls ? *controls : inputs, log),
+      pictures_folder(pictures_folder), log(log)
 {
 }
 
 void DemoSession::before_pass(Uint32 now)
 {
+    events.read_events();
     if (!quit_asked)
         demo_player.before_pass(now);
 }
@@ -50,7 +52,7 @@ void DemoSession::save_picture(const char* name)
         return;
     std::string path = pictures_folder + "/" + name;
     std::string error;
-    bool saved = PngFile::save(game.screen, path, &error);
+    bool saved = PngFile::save(screen, path, &error);
     if (!log)
         return;
     if (saved)
@@ -61,6 +63,6 @@ void DemoSession::save_picture(const char* name)
 
 void DemoSession::ask_to_quit()
 {
-    push_event(quit_event());
+    inputs.press(Control::quit);
     quit_asked = true;
 }

@@ -1,6 +1,7 @@
 // A whole attract-mode game: the demo player at the controls, a picture of
 // the game saved part way through and one of the finished tree, and a quit
-// request a little while after the tree is finished.
+// request a little while after the tree is finished. Before every pass it
+// also reads SDL's events, so that the demo's window can be closed.
 #ifndef DEMO_SESSION_H
 #define DEMO_SESSION_H
 
@@ -8,8 +9,9 @@
 #include <string>
 
 #include "DemoPlayer.h"
-#include "KeyboardControls.h"
+#include "EventReader.h"
 #include "Game.h"
+#include "InputQueue.h"
 #include "PassHooks.h"
 
 class DemoSession : public PassHooks {
@@ -21,10 +23,12 @@ public:
     // A game that is not won in this time is given up.
     static constexpr Uint32 give_up_ms = 15 * 60 * 1000;
 
-    // Saves pictures into `pictures_folder` unless it is empty; writes what
-    // happens to `log` unless it is null. The player plays through
-    // `controls`, or the keyboard when it is null.
-    DemoSession(Game& game, const std::string& pictures_folder, FILE* log, PlayerControls* controls = nullptr);
+    // Plays the game drawn on `screen`, whose inputs the loop takes from
+    // `inputs`. Saves pictures into `pictures_folder` unless it is empty;
+    // writes what happens to `log` unless it is null. The player plays
+    // through `controls`, or straight into the inputs when it is null.
+    DemoSession(Game& game, SDL_Surface* screen, InputQueue& inputs, const std::string& pictures_folder, FILE* log,
+                PlayerControls* controls = nullptr);
 
     void before_pass(Uint32 now) override;
     void after_pass(Uint32 now) override;
@@ -38,7 +42,9 @@ private:
     void ask_to_quit();
 
     Game& game;
-    KeyboardControls keyboard;
+    SDL_Surface* screen;
+    InputQueue& inputs;
+    EventReader events{inputs};
     DemoPlayer demo_player;
     std::string pictures_folder;
     FILE* log;

@@ -12,8 +12,10 @@
 
 #include "Clock.h"
 #include "DemoSession.h"
+#include "GameStart.h"
 #include "GameLoop.h"
 #include "RealTimePacing.h"
+#include "ScreenPresenter.h"
 #include "SteppedPacing.h"
 
 namespace {
@@ -52,6 +54,8 @@ int main(int argc, char** argv)
         std::printf("usage: vantrelle-demo [--headless] [--rate PASSES_PER_SECOND] [--pictures FOLDER]\n");
         return 2;
     }
+    SdlSystem sdl;
+    ScreenPresenter presenter;
     Clock clock;
     if (options.headless) {
         // No window and no sound device: SDL's dummy drivers, a 32-bit screen.
@@ -60,14 +64,14 @@ int main(int argc, char** argv)
         clock.set(1);
     }
     Game game;
-    if (!game.start_up(clock, options.headless ? 32 : 0))
+    SDL_Surface* screen = start_game(sdl, presenter, game, clock, options.headless ? 32 : 0);
+    if (!screen)
         return 1;
-    DemoSession session(game, options.pictures_folder, stdout);
+    InputQueue inputs;
+    DemoSession session(game, screen, inputs, options.pictures_folder, stdout);
     SteppedPacing stepped(clock, options.passes_per_second);
     RealTimePacing real_time(clock);
     Pacing& pacing = options.headless ? static_cast<Pacing&>(stepped) : real_time;
-    GameLoop(game, pacing, &session).run_until_done();
-    bool won = session.won();
-    game.shut_down();
-    return won ? 0 : 1;
+    GameLoop(game, screen, presenter, inputs, pacing, &session).run_until_done();
+    return session.won() ? 0 : 1;
 }

@@ -22,9 +22,9 @@ TEST_P(DemoWinTest, FillsAllSevenSocketsAndTheTimeStandsStill)
 {
     GameDriver driver(GetParam().depth);
     Game& game = driver.game;
-    DemoSession session(game, "", nullptr);
+    DemoSession session(game, driver.screen, driver.inputs, "", nullptr);
     SteppedPacing pacing(driver.clock, GetParam().passes_per_second);
-    GameLoop(game, pacing, &session).run_until_done();
+    driver.loop(pacing, &session).run_until_done();
 
     EXPECT_TRUE(session.won()) << session.player().throws() << " throws";
     EXPECT_EQ(layout::socket_count, game.state.bulbs_placed);

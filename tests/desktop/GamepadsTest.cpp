@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "DesktopEventFilter.h"
+#include "DesktopEvents.h"
 #include "GameDriver.h"
 #include "Gamepads.h"
-#include "KeyboardControls.h"
+#include "InputQueue.h"
 #include "StandInJoystick.h"
 
 namespace {
@@ -130,9 +130,9 @@ const Platform platforms[] = {
 
 TEST(GamepadsTest, EachPartOfAPadStandsForItsControlInEachPlatformsNumbering)
 {
-    KeyboardControls keys;
+    InputQueue inputs;
     for (const Platform& platform : platforms) {
-        Gamepads pads(keys, platform.numbering);
+        Gamepads pads(inputs, platform.numbering);
         for (const Holding& holding : platform.holdings()) {
             StandInJoystick pad = platform.pad();
             holding.set(pad);
@@ -147,9 +147,9 @@ TEST(GamepadsTest, EachPartOfAPadStandsForItsControlInEachPlatformsNumbering)
 // nothing where it has none, and never reads past its own.
 TEST(GamepadsTest, APadWithoutStickHatOrStartHoldsOnlyItsFaceButtons)
 {
-    KeyboardControls keys;
+    InputQueue inputs;
     for (const Platform& platform : platforms) {
-        Gamepads pads(keys, platform.numbering);
+        Gamepads pads(inputs, platform.numbering);
         StandInJoystick pad(2, 0, 0);
         pad.buttons = {true, true};
         for (Control control : every_control)
@@ -239,39 +239,38 @@ TEST_F(GamepadsPolling, TheHandheldsButtonsAreNoPad)
 }
 
 // SDL's joystick button events of both kinds of device: the handheld's
-// reach the game, a pad's never do; nothing else is held back.
+// reach the game, a pad's never do; nothing else is kept by the desktop.
 TEST_F(GamepadsPolling, APadsOwnButtonEventsNeverReachTheGame)
 {
     StandInJoystick handheld = StandInJoystick::handheld();
     pads.add(0, handheld);
     pads.add(1, second);
-    DesktopEventFilter filter(pads, presenter);
+    DesktopEvents desktop(pads, presenter);
     for (Uint8 type : {SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP}) {
         for (Uint8 button = 0; button < 19; ++button) {
-            EXPECT_TRUE(filter.lets_through(joystick_button_event(type, button, 0))) << int(button);
-            EXPECT_FALSE(filter.lets_through(joystick_button_event(type, button, 1))) << int(button);
+            EXPECT_FALSE(desktop.take_own_event(joystick_button_event(type, button, 0))) << int(button);
+            EXPECT_TRUE(desktop.take_own_event(joystick_button_event(type, button, 1))) << int(button);
         }
     }
     for (SDL_Event other : {key_event(SDL_KEYDOWN, SDLK_ESCAPE),
                             key_event(SDL_KEYUP, SDLK_LEFT), GameDriver::typed_event(SDL_QUIT)})
-        EXPECT_TRUE(filter.lets_through(other));
+        EXPECT_FALSE(desktop.take_own_event(other));
 }
 
 // With no handheld, joystick 0 may be a pad: its buttons are then a pad's.
 TEST_F(GamepadsPolling, APadAsJoystickZeroIsAPad)
 {
     pads.add(0, first);
-    DesktopEventFilter filter(pads, presenter);
-    EXPECT_FALSE(filter.lets_through(joystick_button_event(SDL_JOYBUTTONDOWN, 9, 0)));
+    DesktopEvents desktop(pads, presenter);
+    EXPECT_TRUE(desktop.take_own_event(joystick_button_event(SDL_JOYBUTTONDOWN, 9, 0)));
 }
 
-// The real game, played with a pad through the keys of the input table.
+// The real game, played with a pad.
 class GamepadGame : public ::testing::Test {
 protected:
     GameDriver driver{32};
     Game& game = driver.game;
-    KeyboardControls keyboard;
-    Gamepads pads{keyboard, linux_pads};
+    Gamepads pads{driver.inputs, linux_pads};
     StandInJoystick pad = StandInJoystick::pad();
 
     void SetUp() override { pads.add(1, pad); }

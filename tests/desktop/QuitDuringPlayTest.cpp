@@ -1,25 +1,26 @@
 // SDL's one event filter keeps every quit request for the whole run: while
-// the desktop's filter sorts the events during play, a quit request that
-// the queue loses on the way still ends the game.
+// the desktop takes its own events during play, a quit request that the
+// queue loses on the way still ends the game.
 #include <csignal>
 
 #include <gtest/gtest.h>
 
-#include "DesktopEventFilter.h"
+#include "DesktopEvents.h"
+#include "EventReader.h"
 #include "GameDriver.h"
 #include "Gamepads.h"
-#include "KeyboardControls.h"
 
 namespace {
 
 TEST(QuitDuringPlayTest, ARequestTheQueueLosesStillEndsTheGame)
 {
     GameDriver driver(32);
-    KeyboardControls keyboard;
-    Gamepads pads(keyboard, linux_pads);
+    Gamepads pads(driver.inputs, linux_pads);
     VideoModes modes;
     ScalingPresenter presenter(modes);
-    DesktopEventFilter filter(pads, presenter);
+    DesktopEvents desktop(pads, presenter);
+    EventReader events(driver.inputs, &desktop);
+    events.read_events();
     driver.run_passes(3);
     ASSERT_FALSE(driver.game.state.done);
 
@@ -29,6 +30,7 @@ TEST(QuitDuringPlayTest, ARequestTheQueueLosesStillEndsTheGame)
     SDL_Event lost;
     while (SDL_PollEvent(&lost)) {
     }
+    events.read_events();
     driver.run_passes();
     EXPECT_TRUE(driver.game.state.done);
 }

@@ -15,10 +15,9 @@
 #include <unistd.h>
 
 #include "Clock.h"
-#include "DataFolder.h"
-#include "DesktopEventFilter.h"
+#include "DesktopEvents.h"
 #include "GameDriver.h"
-#include "KeyboardControls.h"
+#include "InputQueue.h"
 #include "ScaleNearest.h"
 #include "ScalingPresenter.h"
 
@@ -286,21 +285,19 @@ private:
 TEST_F(ScalingPresenterOnADisplay, TheGameWritesTheHandheldsScreenOnlyWithWholePictures)
 {
     for (int depth : {16, 32}) {
-        DataFolder folder;
-        ASSERT_EQ(chdir(folder.path().c_str()), 0);
         StandInDisplay display(320, 240);
         ScalingPresenter presenter(display);
         ScreenWatch watch(presenter);
-        Game game(watch);
         Clock clock = Clock::stepped(1000);
-        ASSERT_TRUE(game.start_up(clock, depth));
-        watch.mark_screen();
-        for (int pass = 0; pass < 50; ++pass) {
-            push_event(key_event(pass % 2 ? SDL_KEYUP : SDL_KEYDOWN, SDLK_SPACE));
-            game.run_pass(clock.now(), pass % 3 == 0);
-            clock.advance(GameDriver::pass_ms);
+        {
+            GameDriver driver(depth, clock, watch);
+            watch.mark_screen();
+            for (int pass = 0; pass < 50; ++pass) {
+                driver.push(key_event(pass % 2 ? SDL_KEYUP : SDL_KEYDOWN, SDLK_SPACE));
+                driver.run_pass_now(pass % 3 == 0);
+                clock.advance(GameDriver::pass_ms);
+            }
         }
-        game.shut_down();
         EXPECT_EQ(watch.presented, 17) << depth;
         EXPECT_EQ(watch.written_between, 0) << depth;
         EXPECT_EQ(watch.not_whole, 0) << depth;
@@ -406,12 +403,12 @@ TEST_F(ScalingPresenterOnADisplay, F11AndAltEnterSwitchAndStayOutOfTheGame)
     StandInDisplay display(1920, 1080);
     ScalingPresenter presenter(display);
     ASSERT_NE(open(presenter), nullptr);
-    KeyboardControls keyboard;
-    Gamepads pads(keyboard, linux_pads);
-    DesktopEventFilter filter(pads, presenter);
+    InputQueue inputs;
+    Gamepads pads(inputs, linux_pads);
+    DesktopEvents desktop(pads, presenter);
     for (const Row& row : rows) {
         bool was_fullscreen = presenter.is_fullscreen();
-        EXPECT_EQ(filter.lets_through(row.event), row.reaches_game) << row.name;
+        EXPECT_EQ(!desktop.take_own_event(row.event), row.reaches_game) << row.name;
         presenter.present();
         EXPECT_EQ(presenter.is_fullscreen() != was_fullscreen, row.switches) << row.name;
     }

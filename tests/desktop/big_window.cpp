@@ -22,7 +22,9 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "GameStart.h"
 #include "PlaySession.h"
+#include "RealTimePacing.h"
 #include "ScalingPresenter.h"
 #include "TopWindow.h"
 #include "WindowScaling.h"
@@ -34,8 +36,9 @@ const int passes_looked_at = 3;
 
 class BigWindowCheck {
 public:
-    BigWindowCheck(Game& game, Clock& clock, PlaySession& session, ScalingPresenter& presenter, Display* x)
-        : game(game), clock(clock), session(session), presenter(presenter), x(x)
+    BigWindowCheck(Game& game, SDL_Surface* screen, Clock& clock, PlaySession& session, ScalingPresenter& presenter,
+                   Display* x)
+        : game(game), screen(screen), clock(clock), session(session), presenter(presenter), x(x)
     {
         find_windows();
     }
@@ -62,9 +65,7 @@ public:
     // One pass of play at the clock's time.
     void run_pass()
     {
-        Uint32 now = clock.now();
-        session.before_pass(now);
-        game.run_pass(now);
+        session.loop(game, screen, pacing).run_pass(PlannedPass{clock.now(), true});
     }
 
     // Runs passes until `done` answers true after one, at most most_passes.
@@ -136,7 +137,7 @@ public:
         XImage* image = XGetImage(x, drawable, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
         if (!image)
             return false;
-        const SDL_Surface* canvas = game.screen;
+        const SDL_Surface* canvas = screen;
         int wrong = 0;
         for (int y = 0; y < height; ++y) {
             for (int across = 0; across < width; ++across) {
@@ -161,7 +162,9 @@ public:
     }
 
     Game& game;
+    SDL_Surface* screen;
     Clock& clock;
+    RealTimePacing pacing{clock};
     PlaySession& session;
     ScalingPresenter& presenter;
     Display* x;
@@ -259,20 +262,21 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "big_window: needs an X server with the XTEST extension\n");
         return 2;
     }
-    VideoModes modes;
-    ScalingPresenter presenter(modes);
-    Game game(presenter);
-    Clock clock;
-    if (!game.start_up(clock))
-        return 2;
     bool all_held;
     {
+        SdlSystem sdl;
+        VideoModes modes;
+        ScalingPresenter presenter(modes);
+        Clock clock;
+        Game game;
+        SDL_Surface* screen = start_game(sdl, presenter, game, clock);
+        if (!screen)
+            return 2;
         PlaySession session(presenter);
-        BigWindowCheck check(game, clock, session, presenter, x);
+        BigWindowCheck check(game, screen, clock, session, presenter, x);
         run_checks(check);
         all_held = check.all_held;
     }
-    game.shut_down();
     XCloseDisplay(x);
     return all_held ? 0 : 1;
 }

@@ -20,6 +20,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "GameStart.h"
 #include "PlaySession.h"
 #include "TopWindow.h"
 
@@ -187,22 +188,23 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "pointer_flood: needs an X server with the XTEST extension\n");
         return 2;
     }
-    VideoModes display;
-    ScalingPresenter presenter(display);
-    Game game(presenter);
-    Clock clock;
-    if (!game.start_up(clock))
-        return 2;
-    if (keep_pointer_events)
-        SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
     bool in_time;
     {
+        SdlSystem sdl;
+        VideoModes display;
+        ScalingPresenter presenter(display);
+        Clock clock;
+        Game game;
+        SDL_Surface* screen = start_game(sdl, presenter, game, clock);
+        if (!screen)
+            return 2;
+        if (keep_pointer_events)
+            SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
         PlaySession session(presenter);
         PointerFlood flood(game, x, game_window());
-        session.play(game, clock, &flood);
+        session.play(game, screen, clock, &flood);
         in_time = flood.report();
     }
-    game.shut_down();
     XCloseDisplay(x);
     return in_time ? 0 : 1;
 }

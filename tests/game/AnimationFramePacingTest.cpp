@@ -57,7 +57,7 @@ protected:
 
     GameDriver driver{32};
     NotedPacing pacing{driver.clock};
-    GameLoop loop{driver.game, pacing};
+    GameLoop loop = driver.loop(pacing);
     int frames = 0;
 };
 

@@ -92,7 +92,7 @@ public:
     void play(Pacing& pacing, PassHooks* hooks, Uint32 wall_ms)
     {
         PassHooksPair watched(hooks ? *hooks : flip, flip);
-        GameLoop loop(game, pacing, hooks ? static_cast<PassHooks*>(&watched) : &flip);
+        GameLoop loop = driver.loop(pacing, hooks ? static_cast<PassHooks*>(&watched) : &flip);
         Uint32 start = clock.now();
         while (clock.now() - start < wall_ms)
             loop.turn();
@@ -129,7 +129,7 @@ Uint32 flight_ms(Uint32 flip_ms)
     display.game.scene.power_meter->set_currentFrame(12);
     display.driver.press_key(SDLK_SPACE);
     DisplayRatePacing pacing(display.clock, display_hz);
-    GameLoop loop(display.game, pacing, &display.flip);
+    GameLoop loop = display.driver.loop(pacing, &display.flip);
     Uint32 thrown = display.clock.now();
     loop.turn();
     EXPECT_TRUE(display.driver.thrown_bulb()->active);
@@ -154,13 +154,13 @@ TEST(DisplayRateGameTest, PresentedPicturesAreThoseOfEveryPassPlay)
     std::map<Uint32, std::uint64_t> every_pass;
     {
         GameOnDisplay display(0);
-        DemoSession session(display.game, "", nullptr);
+        DemoSession session(display.game, display.driver.screen, display.driver.inputs, "", nullptr);
         SteppedPacing pacing(display.clock, 1000.0 / designed_pass_ms);
         display.play(pacing, &session, 8000);
         every_pass = display.flip.pictures();
     }
     GameOnDisplay display(16);
-    DemoSession session(display.game, "", nullptr);
+    DemoSession session(display.game, display.driver.screen, display.driver.inputs, "", nullptr);
     DisplayRatePacing pacing(display.clock, display_hz);
     display.play(pacing, &session, 8000);
     ASSERT_GT(display.flip.pictures().size(), 400u);
@@ -176,9 +176,9 @@ TEST(DisplayRateGameTest, PresentedPicturesAreThoseOfEveryPassPlay)
 TEST(DisplayRateGameTest, TheDemoPlayerWinsWithASlowFlip)
 {
     GameOnDisplay display(16);
-    DemoSession session(display.game, "", nullptr);
+    DemoSession session(display.game, display.driver.screen, display.driver.inputs, "", nullptr);
     DisplayRatePacing pacing(display.clock, display_hz);
-    GameLoop(display.game, pacing, &session).run_until_done();
+    display.driver.loop(pacing, &session).run_until_done();
     EXPECT_TRUE(session.won()) << session.player().throws() << " throws";
     EXPECT_EQ(session.player().throws() - session.player().misses(), layout::socket_count);
 }

@@ -33,7 +33,7 @@ TEST(RunUntilDoneTest, EndsWithThePassThatQuits)
     driver.press_key(SDLK_ESCAPE);
     Uint32 start = driver.clock.now();
     RealTimePacing pacing(driver.clock);
-    GameLoop(driver.game, pacing).run_until_done();
+    driver.loop(pacing).run_until_done();
     EXPECT_EQ(driver.game.state.done, 1);
     EXPECT_EQ(driver.game.state.hand_x, 158u);
     EXPECT_EQ(driver.clock.now() - start, 3 * designed_pass_ms);

@@ -195,14 +195,14 @@ TEST_P(InputTest, TheQuittingPassIsStillDrawn)
     const SDL_Event quits[] = {GameDriver::typed_event(SDL_QUIT), key_event(SDL_KEYDOWN, SDLK_q),
                                joystick_button_event(SDL_JOYBUTTONDOWN, 9)};
     for (const SDL_Event& quit : quits) {
-        TestScreen::fill(game.screen, 255, 0, 255);
-        ASSERT_EQ(TestScreen::rgb_at(game.screen, 160, 120), 0xFF00FFu);
+        TestScreen::fill(driver.screen, 255, 0, 255);
+        ASSERT_EQ(TestScreen::rgb_at(driver.screen, 160, 120), 0xFF00FFu);
         driver.push(quit);
         driver.run_passes();
         EXPECT_EQ(game.state.done, 1);
         for (int y : {0, 120, 239})
             for (int x : {0, 160, 319})
-                EXPECT_NE(TestScreen::rgb_at(game.screen, x, y), 0xFF00FFu) << x << ", " << y;
+                EXPECT_NE(TestScreen::rgb_at(driver.screen, x, y), 0xFF00FFu) << x << ", " << y;
     }
 }
 

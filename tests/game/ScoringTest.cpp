@@ -121,14 +121,14 @@ TEST_P(ScoringTest, TheSeventhBulbFinishesTheTree)
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_EQ(game.state.end_ticks, final_ticks);
     for (KoSprite* piece : pieces)
-        EXPECT_TRUE(marker_drawn(game.screen, *piece)) << piece->get_x() << ", " << piece->get_y();
+        EXPECT_TRUE(marker_drawn(driver.screen, *piece)) << piece->get_x() << ", " << piece->get_y();
 
     driver.run_passes();
     driver.socket(6).make_visible();   // hidden by the scan; drawn no more either way
     driver.hold_bulb_in_socket(0);
     driver.run_passes(300);
     for (KoSprite* piece : pieces)
-        EXPECT_FALSE(marker_drawn(game.screen, *piece)) << piece->get_x() << ", " << piece->get_y();
+        EXPECT_FALSE(marker_drawn(driver.screen, *piece)) << piece->get_x() << ", " << piece->get_y();
     EXPECT_EQ(game.state.end_ticks, final_ticks);
     EXPECT_EQ(game.state.music_started, 1);
     EXPECT_EQ(Mix_PlayingMusic(), 1);

@@ -1,6 +1,5 @@
 // Snowfall: the order of the random draws, the drift, the full pool and
 // the twinkle of flakes started after the tree is finished.
-#include <cstdlib>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -44,7 +43,7 @@ TEST(SnowTest, FlakesFollowTheRandomNumbersInTheirOrder)
     for (int pass = 0; pass < 900; ++pass) {
         RandomReplay::Flake expected{};
         bool starts = replay.snow_step(false, expected);
-        game.run_pass(driver.clock.now());
+        driver.run_pass_now();
         ASSERT_EQ(driver.active_flakes(), started + (starts ? 1 : 0)) << "pass " << pass;
         if (!starts)
             continue;
@@ -60,7 +59,7 @@ TEST(SnowTest, FlakesFollowTheRandomNumbersInTheirOrder)
         EXPECT_TRUE(plain(flake));
     }
     EXPECT_GT(started, 10);
-    EXPECT_EQ(rand(), replay.peek());
+    EXPECT_EQ(game.random.next(), replay.peek());
 }
 
 // A seed whose first flake starts at the given column with some drift.
@@ -90,7 +89,7 @@ TEST(SnowTest, FlakesDriftTowardTheMiddle)
         GameDriver driver(32, chosen);
         const KoBullet& flake = *driver.game.scene.snow_magazine->get(0);
         while (!flake.active)
-            driver.game.run_pass(driver.clock.now());
+            driver.run_pass_now();
         EXPECT_EQ(flake.get_x(), c.column);
         EXPECT_GT(flake.x_velocity * c.sign, 0.0f);
         EXPECT_LE(flake.x_velocity * c.sign, layout::snow_drift);
@@ -113,12 +112,12 @@ TEST(SnowTest, AFullPoolDrawsOnlyTheChance)
     }
     for (int pass = 0; pass < passes; ++pass) {
         replay.snow_step(true);
-        driver.game.run_pass(driver.clock.now());
+        driver.run_pass_now();
     }
     EXPECT_EQ(driver.active_flakes(), layout::scene_object(layout::Object::snow).pool_size);
     for (const KoBullet* flake : driver.game.scene.snow_magazine->bullets)
         EXPECT_EQ(flake->get_x(), 5);
-    EXPECT_EQ(rand(), replay.peek());
+    EXPECT_EQ(driver.game.random.next(), replay.peek());
 }
 
 // Warm-up passes after which the seventh of seven placements, one per
@@ -182,6 +181,32 @@ TEST(SnowTest, OnlyFlakesStartedAfterTheFinishTwinkle)
             EXPECT_EQ(flake->get_currentFrame(), 0u);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Where the flakes of a game started at `start_ticks` stand after a while.
+std::vector<float> flake_columns_after_play(Uint32 start_ticks)
+{
+    GameDriver driver(32, start_ticks);
+    driver.run_passes(600);
+    std::vector<float> columns;
+    for (const KoBullet* flake : driver.game.scene.snow_magazine->bullets)
+        if (flake->active)
+            columns.push_back(flake->x);
+    return columns;
+}
+
+// The game seeds its own numbers from its start: a game started a
+// millisecond later snows differently, one started at the same time alike.
+TEST(SnowTest, TheSnowFollowsTheStartTime)
+{
+    std::vector<float> first = flake_columns_after_play(1000);
+    EXPECT_GT(first.size(), 5u);
+    EXPECT_EQ(flake_columns_after_play(1000), first);
+    EXPECT_NE(flake_columns_after_play(1001), first);
 }
 
 } // namespace

@@ -368,14 +368,15 @@ TEST(ShutdownTest, HaltsTheMusicOnlyIfItWasStarted)
 {
     for (int placed : {0, 6, 7}) {
         SCOPED_TRACE(placed);
-        GameDriver driver(32);
-        for (int socket = 0; socket < placed; ++socket)
-            driver.place_bulb(socket);
-        music_halts = 0;
-        driver.press_key(SDLK_ESCAPE);
-        RealTimePacing pacing(driver.clock);
-        GameLoop(driver.game, pacing).run_until_done();
-        driver.game.shut_down();
+        {
+            GameDriver driver(32);
+            for (int socket = 0; socket < placed; ++socket)
+                driver.place_bulb(socket);
+            music_halts = 0;
+            driver.press_key(SDLK_ESCAPE);
+            RealTimePacing pacing(driver.clock);
+            driver.loop(pacing).run_until_done();
+        }   // the game ends with its driver
         EXPECT_EQ(music_halts, placed == 7 ? 1 : 0);
     }
 }

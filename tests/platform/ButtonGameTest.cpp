@@ -29,7 +29,7 @@ protected:
     {
         source.word = word;
         for (int pass = 0; pass < passes; ++pass) {
-            buttons.poll();
+            polling.before_pass(driver.clock.now());
             driver.run_passes();
         }
     }
@@ -38,6 +38,7 @@ protected:
     GameState& state = driver.game.state;
     TestWord source;
     HandheldButtons buttons{source};
+    ButtonPolling polling{buttons, driver.inputs};
 };
 
 struct Effect {
@@ -102,8 +103,7 @@ TEST_F(ButtonGameTest, ButtonsChangedTogetherReachTheGameOnePerPassInBitOrder)
     EXPECT_EQ(state.direction, 0);
     EXPECT_EQ(state.fire, 0);
     EXPECT_EQ(state.done, 0);
-    SDL_Event left_over;
-    EXPECT_EQ(SDL_PollEvent(&left_over), 0);
+    EXPECT_TRUE(driver.inputs.empty());
 }
 
 TEST(ButtonWinTest, TheDemoPlayerWinsWithButtonsAlone)
@@ -112,11 +112,11 @@ TEST(ButtonWinTest, TheDemoPlayerWinsWithButtonsAlone)
     Game& game = driver.game;
     ButtonControls controls;
     HandheldButtons buttons(controls);
-    ButtonPolling polling(buttons);
-    DemoSession session(game, "", nullptr, &controls);
+    ButtonPolling polling(buttons, driver.inputs);
+    DemoSession session(game, driver.screen, driver.inputs, "", nullptr, &controls);
     PassHooksPair hooks(session, polling);
     SteppedPacing pacing(driver.clock, 200);
-    GameLoop(game, pacing, &hooks).run_until_done();
+    driver.loop(pacing, &hooks).run_until_done();
 
     EXPECT_TRUE(session.won()) << session.player().throws() << " throws";
     EXPECT_EQ(game.state.bulbs_placed, layout::socket_count);

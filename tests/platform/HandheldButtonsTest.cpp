@@ -1,4 +1,4 @@
-// The button layer's events: one per changed bit, in bit order, for every
+// The button layer's changes: one per changed bit, in bit order, for every
 // bit of the word, from a test word and from a device file.
 #include <cstdio>
 #include <string>
@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "DeviceButtonSource.h"
-#include "GameDriver.h"
 #include "HandheldButtons.h"
 #include "TempFolder.h"
 #include "TestWord.h"
@@ -41,24 +40,29 @@ std::vector<Pushed> every_bit_but(Uint8 type, Uint32 word)
     return events;
 }
 
-// Takes every joystick button event off SDL's queue, in order; each must
-// be joystick 0's, its state matching its type.
-std::vector<Pushed> take_button_events()
-{
-    std::vector<Pushed> taken;
-    SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_JOYBUTTONDOWNMASK | SDL_JOYBUTTONUPMASK) == 1) {
-        EXPECT_EQ(event.jbutton.which, 0);
-        EXPECT_EQ(event.jbutton.state, event.type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED);
-        taken.push_back({event.type, event.jbutton.button});
+// What the button layer told, in order.
+class ToldChanges : public ButtonChanges {
+public:
+    void button_changed(Uint8 button, bool held) override
+    {
+        told.push_back({Uint8(held ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP), button});
     }
-    return taken;
-}
 
-// SDL's event queue needs SDL started: the real game is, untouched.
+    // What was told since the last time this was asked.
+    std::vector<Pushed> take()
+    {
+        std::vector<Pushed> taken;
+        taken.swap(told);
+        return taken;
+    }
+
+private:
+    std::vector<Pushed> told;
+};
+
 class HandheldButtonsTest : public ::testing::Test {
 protected:
-    GameDriver driver{32};
+    ToldChanges changes;
 };
 
 TEST_F(HandheldButtonsTest, EachChangedBitGivesOneEventInBitOrder)
@@ -82,13 +86,12 @@ TEST_F(HandheldButtonsTest, EachChangedBitGivesOneEventInBitOrder)
     };
     TestWord source;
     HandheldButtons buttons(source);
-    take_button_events();
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         source.readable = step.readable;
         source.word = step.word;
-        buttons.poll();
-        EXPECT_EQ(take_button_events(), step.events);
+        buttons.poll(changes);
+        EXPECT_EQ(changes.take(), step.events);
     }
 }
 
@@ -105,12 +108,11 @@ TEST_F(HandheldButtonsTest, ADeviceFileGivesItsWordsInTurnAndNothingAfter)
     DeviceButtonSource device(file.c_str());
     ASSERT_TRUE(device.is_open());
     HandheldButtons buttons(device);
-    take_button_events();
     const std::vector<Pushed> per_poll[] = {
         {down(1)}, {down(12)}, {up(1), down(20)}, {}, {}};
     for (const auto& expected : per_poll) {
-        buttons.poll();
-        EXPECT_EQ(take_button_events(), expected);
+        buttons.poll(changes);
+        EXPECT_EQ(changes.take(), expected);
     }
 }
 
@@ -134,10 +136,9 @@ TEST_F(HandheldButtonsTest, ADeviceWithoutWordsGivesNoEventsAndNoError)
         EXPECT_FALSE(device.read(word));
         EXPECT_EQ(word, 0x5a5a5a5au);
         HandheldButtons buttons(device);
-        take_button_events();
         for (int pass = 0; pass < 3; ++pass)
-            buttons.poll();
-        EXPECT_TRUE(take_button_events().empty());
+            buttons.poll(changes);
+        EXPECT_TRUE(changes.take().empty());
     }
 }
 

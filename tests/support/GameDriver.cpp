@@ -6,15 +6,17 @@
 #include <unistd.h>
 
 #include "GameFiles.h"
+#include "GameStart.h"
 
 GameDriver::GameDriver(int depth, Uint32 start_ticks, const std::string& folder)
-    : own_clock(Clock::stepped(start_ticks)), owned_game(new Game), clock(own_clock), game(*owned_game)
+    : own_clock(Clock::stepped(start_ticks)), own_pacing(own_clock, 1000.0 / pass_ms), clock(own_clock),
+      presenter(own_presenter)
 {
     start(depth, folder);
 }
 
 GameDriver::GameDriver(int depth, Clock& clock, Presenter& presenter)
-    : owned_game(new Game(presenter)), clock(clock), game(*owned_game)
+    : own_pacing(clock, 1000.0 / pass_ms), clock(clock), presenter(presenter)
 {
     start(depth, VANTRELLE_DATA_DIR);
 }
@@ -23,13 +25,22 @@ void GameDriver::start(int depth, const std::string& folder)
 {
     if (chdir(folder.c_str()) != 0)
         throw std::runtime_error("no data folder " + folder);
-    if (!game.start_up(clock, depth))
+    screen = start_game(sdl, presenter, game, clock, depth);
+    if (!screen)
         throw std::runtime_error("the game did not start in " + folder);
 }
 
-GameDriver::~GameDriver()
+void GameDriver::Reading::before_pass(Uint32 now)
 {
-    game.shut_down();
+    events.read_events();
+    if (hooks)
+        hooks->before_pass(now);
+}
+
+void GameDriver::Reading::after_pass(Uint32 now)
+{
+    if (hooks)
+        hooks->after_pass(now);
 }
 
 SDL_Event GameDriver::typed_event(Uint8 type)
@@ -46,11 +57,22 @@ void GameDriver::push(SDL_Event event)
         throw std::runtime_error("the event queue is full");
 }
 
+GameLoop GameDriver::loop(Pacing& pacing, PassHooks* hooks)
+{
+    reading.hooks = hooks;
+    return GameLoop(game, screen, presenter, inputs, pacing, &reading);
+}
+
+void GameDriver::run_pass_now(bool presented)
+{
+    loop(own_pacing).run_pass(PlannedPass{clock.now(), presented});
+}
+
 void GameDriver::run_passes(int count)
 {
     for (int i = 0; i < count; ++i) {
         clock.advance(pass_ms);
-        game.run_pass(clock.now());
+        run_pass_now();
     }
 }
 

@@ -1,19 +1,27 @@
 // The real game run pass by pass in this process, from a data folder, on a
-// stepped clock of its own: input goes in as SDL events, and the scene can
-// be arranged by hand (a bulb held still inside a socket, say).
+// stepped clock of its own: the driver is the program around the game (it
+// starts SDL and owns it, reads SDL's events into the game's inputs before
+// each pass, as every program does), input goes in as SDL events or
+// straight into the inputs, and the scene can be arranged by hand (a bulb
+// held still inside a socket, say).
 #ifndef GAME_DRIVER_H
 #define GAME_DRIVER_H
 
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "BothDepths.h"
 #include "Clock.h"
+#include "EventReader.h"
 #include "Game.h"
+#include "GameLoop.h"
+#include "InputQueue.h"
 #include "Pacing.h"
+#include "ScreenPresenter.h"
 #include "SdlEvents.h"
+#include "SdlSystem.h"
+#include "SteppedPacing.h"
 
 class GameDriver {
 public:
@@ -25,7 +33,6 @@ public:
     // The game started in the data folder on the stepped `clock`, showing
     // its pictures through `presenter`; both must outlive the driver.
     GameDriver(int depth, Clock& clock, Presenter& presenter);
-    ~GameDriver();
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
 
@@ -33,14 +40,20 @@ public:
     // press and of a press of the quit button, so that only its type can tell.
     static SDL_Event typed_event(Uint8 type);
 
+    // Into SDL's queue, read before the next pass.
     void push(SDL_Event event);
     void press_key(SDLKey key) { push(key_event(SDL_KEYDOWN, key)); }
     void release_key(SDLKey key) { push(key_event(SDL_KEYUP, key)); }
 
     // Each pass comes pass_ms after the one before, on the clock.
     void run_passes(int count = 1);
+    // One pass at the clock's time, the clock left where it stands.
+    void run_pass_now(bool presented = true);
     // Runs passes until the thrown bulb is free again; answers how many.
     int run_until_bulb_free(int limit = 5000);
+    // The game's loop, paced by `pacing`, with the driver's reading of
+    // SDL's events and then `hooks` (if any) before every pass.
+    GameLoop loop(Pacing& pacing, PassHooks* hooks = nullptr);
 
     KoBullet* thrown_bulb() const;
     BulbSocket& socket(int index) const { return *game.scene.sockets[index]; }
@@ -55,14 +68,32 @@ public:
     int active_flakes() const;
 
 private:
-    Clock own_clock;
-    std::unique_ptr<Game> owned_game;
+    // Reads SDL's events, then lets the hooks given to loop() take part.
+    struct Reading : public PassHooks {
+        explicit Reading(EventReader& events) : events(events) {}
+        void before_pass(Uint32 now) override;
+        void after_pass(Uint32 now) override;
+        EventReader& events;
+        PassHooks* hooks = nullptr;
+    };
 
     void start(int depth, const std::string& folder);
 
+    Clock own_clock;
+    SdlSystem sdl;
+    ScreenPresenter own_presenter;
+    SteppedPacing own_pacing;
+
 public:
     Clock& clock;
-    Game& game;
+    Presenter& presenter;
+    InputQueue inputs;
+    EventReader events{inputs};
+    Game game;
+    SDL_Surface* screen = nullptr;
+
+private:
+    Reading reading{events};
 };
 
 // The game started at each screen depth that drawing must work at.

@@ -1,15 +1,14 @@
 #include "RandomReplay.h"
 
-#include <cstdlib>
-
+#include "RandomNumbers.h"
 #include "SceneLayout.h"
 
 RandomReplay::RandomReplay(unsigned seed, std::size_t count)
 {
-    srandom(seed);
+    RandomNumbers random(seed);
     numbers.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
-        numbers.push_back(rand());
+        numbers.push_back(random.next());
 }
 
 int RandomReplay::next()
@@ -22,7 +21,7 @@ bool RandomReplay::snow_step(bool pool_full, Flake& started)
     if (next() % layout::snow_chance != 0 || pool_full)
         return false;
     started.column = next() % layout::screen_width;
-    float drift = float(next()) * (1.0f / 2147483648.0f);
+    float drift = RandomNumbers::fraction_of(next());
     started.x_velocity = started.column <= layout::snow_drift_right_up_to ? drift * layout::snow_drift
                                                                          : drift * -layout::snow_drift;
     return true;

@@ -1,7 +1,6 @@
-// The game's random numbers told in advance: the sequence that
-// srandom(seed) gives to rand(), and a cursor that follows the game's draws
-// (snow step: chance, column, drift; a placed light: one number). Build it
-// before the game starts, since it seeds the generator itself.
+// The game's random numbers told in advance: the sequence the game's
+// generator gives for a seed, and a cursor that follows the game's draws
+// (snow step: chance, column, drift; a placed light: one number).
 #ifndef RANDOM_REPLAY_H
 #define RANDOM_REPLAY_H
 

@@ -11,6 +11,8 @@
 
 #include "Clock.h"
 #include "Game.h"
+#include "HeadlessGame.h"
+#include "SteppedPacing.h"
 
 namespace {
 
@@ -71,14 +73,14 @@ Point screen_point(SDL_Surface* screen, int x, int y)
 }
 
 // The still points of one sprite of the scene, as the first picture shows them.
-void add_still_points(Game& game, KoSprite& sprite, std::vector<Point>& points)
+void add_still_points(const Game& game, SDL_Surface* screen, KoSprite& sprite, std::vector<Point>& points)
 {
     for (int y = 0; y < sprite.get_height(); ++y)
         for (int x = 0; x < sprite.get_width(); ++x) {
             int screen_x = sprite.get_x() + x;
             int screen_y = sprite.get_y() + y;
             if (still(sprite, x, y) && !covered(game.scene, screen_x, screen_y))
-                points.push_back(screen_point(game.screen, screen_x, screen_y));
+                points.push_back(screen_point(screen, screen_x, screen_y));
         }
 }
 
@@ -107,27 +109,26 @@ void print_mask(const char* name, KoSprite& sprite, SDL_Surface* screen)
 
 int main()
 {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Clock clock = Clock::stepped(1000);
-    Game game;
-    if (!game.start_up(clock, 32))
+    HeadlessGame headless(1000);
+    if (!headless.start(32))
         return 1;
-    game.run_pass(clock.now());
+    SteppedPacing pacing(headless.clock, 1000.0 / designed_pass_ms);
+    headless.loop(pacing).run_pass(PlannedPass{headless.clock.now(), true});
+    Game& game = headless.game;
+    SDL_Surface* screen = headless.screen;
 
     std::vector<Point> points;
-    add_still_points(game, *game.scene.window_frame, points);
-    add_still_points(game, *game.scene.tree, points);
-    add_still_points(game, *game.scene.clock, points);
+    add_still_points(game, screen, *game.scene.window_frame, points);
+    add_still_points(game, screen, *game.scene.tree, points);
+    add_still_points(game, screen, *game.scene.clock, points);
     size_t every = points.size() / wanted_points + 1;
 
     std::printf("{\n  \"screen\": [%d, %d],\n", layout::screen_width, layout::screen_height);
-    print_mask("hand", *game.scene.hand, game.screen);
-    print_mask("bulb", *game.scene.held_bulb, game.screen);
+    print_mask("hand", *game.scene.hand, screen);
+    print_mask("bulb", *game.scene.held_bulb, screen);
     std::printf("  \"hand_start\": [%d, %d],\n  \"still\": [", game.scene.hand->get_x(), game.scene.hand->get_y());
     for (size_t i = 0; i < points.size(); i += every)
         std::printf("%s[%d,%d,%d,%d,%d]", i ? "," : "", points[i].x, points[i].y, points[i].r, points[i].g, points[i].b);
     std::printf("]\n}\n");
-    game.shut_down();
     return 0;
 }

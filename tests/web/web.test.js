@@ -6,6 +6,9 @@
 // Environment: VANTRELLE_SITE (build-web/site), VANTRELLE_NATIVE_DATA (a
 // native build's data folder, with its game), VANTRELLE_FIRST_PASS_POINTS
 // (the native tool that prints what the first picture shows),
+// VANTRELLE_RANDOM_NUMBERS (the native tool that prints glibc's random
+// numbers for a few seeds) and VANTRELLE_WEB_RANDOM_NUMBERS (the browser
+// build's, for node, that prints the game's own),
 // VANTRELLE_DATA_FILES (the list of the game's files, one a line),
 // VANTRELLE_PACK_FILES (web/pack-files), VANTRELLE_STAMP_SERVICE_WORKER
 // (web/stamp-service-worker), VANTRELLE_SCREENSHOT (optional: where to save
@@ -546,6 +549,27 @@ for (const file of missingFiles) {
     await page.close();
   });
 }
+
+test("the browser build's random numbers are the C library's for every seed", () => {
+  const glibc = JSON.parse(execFileSync(process.env.VANTRELLE_RANDOM_NUMBERS, ['--glibc'], { encoding: 'utf8' }));
+  const web = JSON.parse(execFileSync(process.execPath, [process.env.VANTRELLE_WEB_RANDOM_NUMBERS], { encoding: 'utf8' }));
+  assert.ok(Object.keys(glibc).length >= 4, 'several seeds');
+  assert.deepStrictEqual(web, glibc);
+});
+
+// Each load seeds the game's numbers from its own start, so loads that
+// start at different times draw different snow and lights; a load's start
+// is its own, so a few loads are sure to find two that differ.
+test('loads of the page seed their snow from their own start', async () => {
+  const seeds = [];
+  for (let load = 0; load < 5 && new Set(seeds).size < 2; ++load) {
+    const page = await open(browser, server.address + 'site/');
+    seeds.push(await page.evaluate(() => Module._vantrelle_start_ticks()));
+    await page.close();
+  }
+  assert.ok(seeds.every((seed) => seed > 0), 'every load started its game: ' + seeds);
+  assert.ok(new Set(seeds).size >= 2, 'two loads seeded differently: ' + seeds);
+});
 
 test('a browser without WebAssembly gets one clear line', async () => {
   const page = await browser.newPage();

@@ -1,5 +1,5 @@
 // Events as SDL's own devices queue them, built in one place for every
-// layer that stands in for a device: a key, a button of joystick 0, a quit
+// test that stands in for a device: a key, a button of joystick 0, a quit
 // request. An event type is 8 bits in SDL 1.2 and wider in the SDLs built
 // on later ones, hence Uint32.
 #ifndef SDL_EVENTS_H

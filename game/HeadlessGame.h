@@ -1,0 +1,37 @@
+// The real game with no window and no sound device, for the tools that
+// look at its pictures and for the benchmarks: SDL's dummy drivers, a
+// stepped clock, SDL and everything of the game owned in the order that
+// shuts SDL down last, and no input but what is queued.
+#ifndef HEADLESS_GAME_H
+#define HEADLESS_GAME_H
+
+#include "Clock.h"
+#include "Game.h"
+#include "GameLoop.h"
+#include "InputQueue.h"
+#include "ScreenPresenter.h"
+#include "SdlSystem.h"
+
+class HeadlessGame {
+public:
+    // The clock stands at start_ticks until it is moved.
+    explicit HeadlessGame(Uint32 start_ticks) : clock(Clock::stepped(start_ticks)) {}
+
+    // Starts the game from the working directory at the given depth; false
+    // after it printed why it could not.
+    bool start(int video_depth);
+    // The game's loop, paced by `pacing`, with `hooks` (if any).
+    GameLoop loop(Pacing& pacing, PassHooks* hooks = nullptr);
+
+private:
+    SdlSystem sdl;
+    ScreenPresenter presenter;
+
+public:
+    Clock clock;
+    Game game;
+    InputQueue inputs;
+    SDL_Surface* screen = nullptr;
+};
+
+#endif

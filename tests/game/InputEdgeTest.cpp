@@ -1,0 +1,126 @@
+// The input edge: the queue of the player's inputs (oldest first, fixed in
+// size) and the reading of SDL's events into it, with a layer's own events
+// kept back and a quit request that SDL's queue lost answered once.
+#include <csignal>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EventReader.h"
+#include "GameDriver.h"
+#include "InputQueue.h"
+
+namespace {
+
+bool same(PlayerInput a, PlayerInput b) { return a.control == b.control && a.pressed == b.pressed; }
+
+std::vector<PlayerInput> take_all(InputQueue& inputs)
+{
+    std::vector<PlayerInput> taken;
+    while (!inputs.empty())
+        taken.push_back(inputs.take());
+    return taken;
+}
+
+void expect_inputs(InputQueue& inputs, const std::vector<PlayerInput>& expected)
+{
+    std::vector<PlayerInput> taken = take_all(inputs);
+    ASSERT_EQ(taken.size(), expected.size());
+    for (size_t i = 0; i < taken.size(); ++i)
+        EXPECT_TRUE(same(taken[i], expected[i])) << "input " << i << ": control " << int(taken[i].control)
+                                                 << (taken[i].pressed ? " pressed" : " let go");
+}
+
+TEST(InputQueueTest, TakesTheOldestFirstAndNothingWhenEmpty)
+{
+    InputQueue inputs;
+    EXPECT_TRUE(same(inputs.take(), no_input));
+    inputs.press(Control::left);
+    inputs.release(Control::left);
+    inputs.add(PlayerInput{Control::none, true});
+    inputs.press(Control::quit);
+    expect_inputs(inputs, {{Control::left, true}, {Control::left, false}, {Control::none, true}, {Control::quit, true}});
+    EXPECT_TRUE(same(inputs.take(), no_input));
+}
+
+// Like SDL's own queue: what finds it full is dropped, and the queue goes
+// on in order once it has room, round its end.
+TEST(InputQueueTest, AFullQueueDropsWhatComesAndGoesOnInOrder)
+{
+    InputQueue inputs;
+    for (int i = 0; i < InputQueue::capacity; ++i)
+        ASSERT_TRUE(inputs.add(PlayerInput{i % 2 ? Control::left : Control::right, true})) << i;
+    EXPECT_FALSE(inputs.add(PlayerInput{Control::quit, true}));
+    for (int i = 0; i < InputQueue::capacity - 1; ++i)
+        inputs.take();
+    EXPECT_TRUE(inputs.add(PlayerInput{Control::throw_bulb, true}));
+    expect_inputs(inputs, {{Control::left, true}, {Control::throw_bulb, true}});
+}
+
+// Keeps the keys of one kind for itself.
+class KeepsKey : public OwnEvents {
+public:
+    explicit KeepsKey(SDLKey key) : key(key) {}
+    bool take_own_event(const SDL_Event& event) override
+    {
+        bool own = (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == key;
+        taken += own ? 1 : 0;
+        return own;
+    }
+    SDLKey key;
+    int taken = 0;
+};
+
+// Every event SDL has queued is read at once, in order; the table's kinds
+// become inputs (an unlisted key too: it takes its pass), other kinds none.
+TEST(EventReaderTest, ReadsEverythingQueuedByTheTableButALayersOwnEvents)
+{
+    GameDriver driver(32);
+    InputQueue inputs;
+    KeepsKey layer(SDLK_F11);
+    EventReader events(inputs, &layer);
+    driver.press_key(SDLK_RIGHT);
+    driver.press_key(SDLK_F11);
+    driver.push(joystick_button_event(SDL_JOYBUTTONDOWN, 13));
+    driver.push(GameDriver::typed_event(SDL_ACTIVEEVENT));
+    driver.release_key(SDLK_a);
+    driver.push(GameDriver::typed_event(SDL_QUIT));
+    driver.release_key(SDLK_F11);
+    events.read_events();
+    EXPECT_EQ(layer.taken, 2);
+    expect_inputs(inputs, {{Control::right, true}, {Control::throw_bulb, true}, {Control::none, false},
+                           {Control::quit, true}});
+    SDL_Event left;
+    EXPECT_EQ(SDL_PollEvent(&left), 0);
+}
+
+TEST(EventReaderTest, AQuitRequestTheQueueLostIsReadOnceAfterWhatIsQueued)
+{
+    GameDriver driver(32);
+    InputQueue inputs;
+    EventReader events(inputs);
+    raise(SIGTERM);
+    SDL_Event lost;
+    while (SDL_PollEvent(&lost)) {
+    }
+    driver.press_key(SDLK_LEFT);
+    events.read_events();
+    expect_inputs(inputs, {{Control::left, true}, {Control::quit, true}});
+    events.read_events();
+    EXPECT_TRUE(inputs.empty());
+}
+
+// A quit request that SDL's queue kept is read as itself, once.
+TEST(EventReaderTest, AQuitRequestTheQueueKeptIsReadOnce)
+{
+    GameDriver driver(32);
+    InputQueue inputs;
+    EventReader events(inputs);
+    raise(SIGTERM);
+    events.read_events();
+    expect_inputs(inputs, {{Control::quit, true}});
+    events.read_events();
+    EXPECT_TRUE(inputs.empty());
+}
+
+} // namespace
