@@ -121,12 +121,26 @@ mergeInto(LibraryManager.library, {
       return data;
     },
 
+    // Whether a surface is one of these: not the screen, whose canvas is the page's.
+    shares: function(data) {
+      return 'look' in data;
+    },
+
+    // The canvas the surface's pixels are in now, read without handing it out.
+    pixelsOf: function(data) {
+      if (!sdl12Surfaces.shares(data)) return data.canvas;
+      return data.look ? data.look.canvas : data.own;
+    },
+
     // The surface's pixels as they are now, as a look: its own, or a copy
-    // of its canvas kept until that canvas is handed out again.
+    // of its canvas, kept until that canvas is handed out again (the
+    // screen's, which changes unseen, is never kept).
     lookOf: function(data) {
       if (data.look) return data.look;
-      if (!data.snapshot || data.snapshotVersion !== data.version) {
-        data.snapshot = sdl12Surfaces.newLook(sdl12Surfaces.copied(data.own, 0, 0, data.width, data.height));
+      var kept = sdl12Surfaces.shares(data) && data.snapshot && data.snapshotVersion === data.version;
+      if (!kept) {
+        data.snapshot = sdl12Surfaces.newLook(
+          sdl12Surfaces.copied(sdl12Surfaces.pixelsOf(data), 0, 0, data.width, data.height));
         data.snapshotVersion = data.version;
       }
       return data.snapshot;
@@ -176,7 +190,7 @@ mergeInto(LibraryManager.library, {
         dstData.look = sdl12Surfaces.partOf(sdl12Surfaces.lookOf(srcData), sr.x, sr.y, sr.w, sr.h);
         return 0;
       }
-      var pixels = srcData.look ? srcData.look.canvas : srcData.own;
+      var pixels = sdl12Surfaces.pixelsOf(srcData);
       if (!pixels) return 0;
       SDL.surfaces[src] = { width: srcData.width, height: srcData.height, alpha: srcData.alpha, canvas: pixels };
       try {
