@@ -8,19 +8,12 @@
  * picture can be looked at from outside; SIGCONT lets it go on. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <stdint.h>
 #include <stdlib.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <SDL.h>
 
-struct PassCounts {
-    uint64_t pictures;
-    uint64_t passes;
-};
+#include "PassCounts.h"
 
 static struct PassCounts ignored;
 
@@ -29,16 +22,10 @@ static struct PassCounts* counts(void)
     static struct PassCounts* shared;
     if (shared)
         return shared;
-    shared = &ignored;
     const char* path = getenv("VANTRELLE_PASS_COUNTS");
-    int file = path ? open(path, O_RDWR | O_CREAT, 0644) : -1;
-    if (file >= 0 && ftruncate(file, sizeof *shared) == 0) {
-        void* mapped = mmap(NULL, sizeof *shared, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
-        if (mapped != MAP_FAILED)
-            shared = mapped;
-    }
-    if (file >= 0)
-        close(file);
+    shared = path ? map_pass_counts(path, 0, PROT_READ | PROT_WRITE) : NULL;
+    if (!shared)
+        shared = &ignored;
     return shared;
 }
 

@@ -5,6 +5,7 @@
 
 #include "PictureScale.h"
 #include "ScaleNearest.h"
+#include "ScreenFormat.h"
 
 namespace {
 
@@ -56,14 +57,8 @@ SDL_Surface* ScalingPresenter::open(int width, int height, int wanted_depth)
 
 bool ScalingPresenter::make_canvas()
 {
-    const SDL_PixelFormat& format = *video->format;
-    canvas = SDL_CreateRGBSurface(SDL_SWSURFACE, picture_width, picture_height, format.BitsPerPixel,
-                                  format.Rmask, format.Gmask, format.Bmask, format.Amask);
-    if (!canvas)
-        return false;
-    if (format.palette)
-        SDL_SetColors(canvas, format.palette->colors, 0, format.palette->ncolors);
-    return true;
+    canvas = ScreenFormat::new_surface(*video, picture_width, picture_height);
+    return canvas != nullptr;
 }
 
 bool ScalingPresenter::takes_canvas_format(const SDL_Surface* surface) const
@@ -79,6 +74,7 @@ bool ScalingPresenter::open_window()
 {
     int wanted = window_scale(desktop_height, picture_height);
     for (int scale = wanted; scale >= 1; --scale) {
+        scaling.tell_sdl2_window_scale(scale);
         int drawn = scaling.drawn_scale(scale);
         SDL_Surface* surface = modes.set(picture_width * drawn, picture_height * drawn, depth, 0);
         if (!surface || !takes_canvas_format(surface))

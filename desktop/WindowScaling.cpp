@@ -26,11 +26,9 @@ WindowScaling::WindowScaling(Scaler scaler) : scaler(scaler)
         setenv(scale_method_variable, "nearest", 1);
 }
 
-int WindowScaling::drawn_scale(int window_scale) const
+void WindowScaling::tell_sdl2_window_scale(int window_scale) const
 {
-    if (!by_sdl2())
-        return window_scale;
     // Read by sdl12-compat as it opens a window (never a fullscreen one).
-    setenv(window_scale_variable, std::to_string(window_scale).c_str(), 1);
-    return 1;
+    if (by_sdl2())
+        setenv(window_scale_variable, std::to_string(window_scale).c_str(), 1);
 }

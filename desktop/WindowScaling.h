@@ -26,9 +26,11 @@ public:
     explicit WindowScaling(Scaler scaler);
 
     // The scale the game draws its picture at for a window of `window_scale`
-    // (the window's surface is the picture's size that many times); when
-    // SDL2 scales, it is told `window_scale` for the next window it opens.
-    int drawn_scale(int window_scale) const;
+    // (the window's surface is the picture's size that many times).
+    int drawn_scale(int window_scale) const { return by_sdl2() ? 1 : window_scale; }
+    // When SDL2 scales, tells it `window_scale` for the next window it
+    // opens (an environment variable); else nothing.
+    void tell_sdl2_window_scale(int window_scale) const;
     bool by_sdl2() const { return scaler == Scaler::sdl2; }
 
     // sdl12-compat's settings: its scaling method, and the scale of the

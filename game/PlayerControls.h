@@ -1,5 +1,5 @@
 // A player's hands: what they press and let go of (the attract mode's
-// player, a gamepad).
+// player, a gamepad, the touch zones), as the game's controls.
 #ifndef PLAYER_CONTROLS_H
 #define PLAYER_CONTROLS_H
 

@@ -1,5 +1,7 @@
 #include "Scene.h"
 
+#include <utility>
+
 namespace {
 
 // A sprite whose sheet could not be read has no sheet.
@@ -43,60 +45,26 @@ Sprite* new_sprite(const layout::SceneObject& object, Picture picture, layout::P
     return sprite;
 }
 
-// Where each object of the layout lives in the scene. An object the layout
-// builds as a sprite or a pool and that has no home here stops the build
-// (see the checks below), so no lookup can fall through.
-using SpriteHome = std::unique_ptr<KoSprite> Scene::*;
-using PoolHome = std::unique_ptr<KoMagazine> Scene::*;
-
-constexpr SpriteHome sprite_home(layout::Object object)
+// Makes `built` hold an empty part of its alternative at `index`.
+template <typename Variant, std::size_t... alternative>
+void hold_empty(Variant& built, std::size_t index, std::index_sequence<alternative...>)
 {
-    switch (object) {
-    case layout::Object::window_frame: return &Scene::window_frame;
-    case layout::Object::clock: return &Scene::clock;
-    case layout::Object::tree: return &Scene::tree;
-    case layout::Object::power_meter: return &Scene::power_meter;
-    case layout::Object::hand: return &Scene::hand;
-    case layout::Object::held_bulb: return &Scene::held_bulb;
-    default: return nullptr;
-    }
+    ((index == alternative ? void(built.template emplace<alternative>()) : void()), ...);
 }
-
-constexpr PoolHome pool_home(layout::Object object)
-{
-    switch (object) {
-    case layout::Object::snow: return &Scene::snow_magazine;
-    case layout::Object::thrown_bulb: return &Scene::bulb_magazine;
-    case layout::Object::lights: return &Scene::lights_magazine;
-    default: return nullptr;
-    }
-}
-
-constexpr bool has_home(const layout::SceneObject& entry)
-{
-    switch (entry.kind) {
-    case layout::Kind::sprite:
-    case layout::Kind::held_bulb: return sprite_home(entry.object) != nullptr;
-    case layout::Kind::pool: return pool_home(entry.object) != nullptr;
-    case layout::Kind::background:
-    case layout::Kind::sockets: return true;
-    }
-    return false;
-}
-
-constexpr bool every_object_has_a_home()
-{
-    for (const layout::SceneObject& entry : layout::scene_objects)
-        if (!has_home(entry))
-            return false;
-    return true;
-}
-static_assert(every_object_has_a_home(), "an object of the layout has no place in the scene");
 
 // The part of the world the game shows: the screen of the layout.
 constexpr KoView screen_view{0, 0, layout::screen_width, layout::screen_height};
 
 } // namespace
+
+std::array<Scene::Built, layout::object_count> Scene::unbuilt_objects()
+{
+    std::array<Built, layout::object_count> objects;
+    for (const layout::SceneObject& entry : layout::scene_objects)
+        hold_empty(objects[std::size_t(entry.object)], kind_index(entry.kind),
+                   std::make_index_sequence<std::variant_size_v<Built>>());
+    return objects;
+}
 
 const char* Scene::build()
 {
@@ -111,31 +79,32 @@ const char* Scene::build()
 // Builds one object of the layout; false when its picture could not be read.
 bool Scene::build_object(const layout::SceneObject& object)
 {
+    Built& built = objects[std::size_t(object.object)];
     switch (object.kind) {
-    case layout::Kind::background:
-        background = ko_load_picture(object.picture.file);
-        return background != nullptr;
-    case layout::Kind::sprite: {
-        std::unique_ptr<KoSprite>& sprite = this->*sprite_home(object.object);
-        sprite.reset(new_sprite<KoSprite>(object, object.picture.file, object.place));
-        return loaded(*sprite);
+    case layout::Kind::background: {
+        auto& picture = std::get<Background>(built).picture;
+        picture.reset(ko_load_picture(object.picture.file));
+        return picture != nullptr;
     }
+    case layout::Kind::sprite:
     case layout::Kind::held_bulb: {
-        std::unique_ptr<KoSprite>& sprite = this->*sprite_home(object.object);
+        Sprite& sprite = std::get<Sprite>(built);
         sprite.reset(new_sprite<KoSprite>(object, object.picture.file, object.place));
-        place_in_hand(*sprite);
+        if (object.kind == layout::Kind::held_bulb)
+            place_in_hand(*sprite);
         return loaded(*sprite);
     }
     case layout::Kind::sockets: {
         SDL_Surface* picture = ko_load_picture(object.picture.file);
         const bool read = picture != nullptr;
+        Sockets& row = std::get<Sockets>(built);
         for (int i = 0; i < layout::socket_count; ++i)
-            sockets[i].reset(new_sprite<BulbSocket>(object, picture, layout::socket_places[i]));
+            row[i].reset(new_sprite<BulbSocket>(object, picture, layout::socket_places[i]));
         SDL_FreeSurface(picture);
         return read;
     }
     case layout::Kind::pool: {
-        std::unique_ptr<KoMagazine>& magazine = this->*pool_home(object.object);
+        Pool& magazine = std::get<Pool>(built);
         magazine.reset(new KoMagazine(Uint32(object.pool_size), object.picture.file, Uint32(object.picture.frames)));
         set_key(*magazine, object.picture);
         return loaded(*magazine);
@@ -147,19 +116,9 @@ bool Scene::build_object(const layout::SceneObject& object)
 template <typename Visit>
 void Scene::back_to_front(bool playing, Visit visit)
 {
-    visit(*snow_magazine);
-    visit(*window_frame);
-    visit(*tree);
-    visit(*lights_magazine);
-    if (!playing)
-        return;
-    visit(*hand);
-    visit(*power_meter);
-    visit(*held_bulb);
-    for (std::unique_ptr<BulbSocket>& socket : sockets)
-        visit(*socket);
-    visit(*bulb_magazine);
-    visit(*clock);
+    for (const layout::DrawingStep& step : layout::drawing_order)
+        if (playing || !step.only_while_playing)
+            visit_object(step.object, visit);
 }
 
 void Scene::start_timers(Uint32 now)
@@ -174,33 +133,10 @@ void Scene::update(Uint32 now, bool playing)
 
 void Scene::draw_onto(SDL_Surface* target, bool playing)
 {
-    SDL_UpperBlit(background, nullptr, target, nullptr);
     back_to_front(playing, [target](auto& object) { object.draw_onto(target); });
 }
 
 void Scene::place_in_hand(KoSprite& bulb) const
 {
     bulb.set_world_position(hand->get_x() + layout::held_bulb_offset.x, hand->get_y() + layout::held_bulb_offset.y);
-}
-
-void Scene::release()
-{
-    SDL_FreeSurface(background);
-    background = nullptr;
-    snow_magazine.reset();
-    window_frame.reset();
-    clock.reset();
-    tree.reset();
-    power_meter.reset();
-    hand.reset();
-    held_bulb.reset();
-    bulb_magazine.reset();
-    for (std::unique_ptr<BulbSocket>& socket : sockets)
-        socket.reset();
-    lights_magazine.reset();
-}
-
-Scene::~Scene()
-{
-    release();
 }

@@ -2,11 +2,11 @@
 // left stick move the hand, the four face buttons throw and Start ends the
 // game, wherever the platform numbers them (PadNumbering). Before
 // every pass the pads' state is read, and what changed is pressed or let
-// go of through the player's controls, the keys of the input table: the
-// table itself stays the handheld's, and a pad's own button events are
-// kept out of it (the desktop's event filter drops them; the browser
-// queues no joystick events). The handheld's button device, joystick 0
-// with 19 buttons and no axes, is never taken for a pad.
+// go of as the game's controls: the input table itself stays the
+// handheld's, and a pad's own button events are kept out of it (the
+// desktop takes them as its own; the browser queues no joystick events).
+// The handheld's button device, joystick 0 with 19 buttons and no axes,
+// is never taken for a pad.
 #ifndef GAMEPADS_H
 #define GAMEPADS_H
 
@@ -14,10 +14,9 @@
 
 #include "JoystickState.h"
 #include "PadNumbering.h"
-#include "PassHooks.h"
 #include "PlayerControls.h"
 
-class Gamepads : public PassHooks {
+class Gamepads {
 public:
     static constexpr int face_buttons = 4;
     // How far the stick must lean before the hand moves: a resting stick
@@ -36,9 +35,6 @@ public:
     // Presses what the pads hold now and did not before, and lets go of
     // what they no longer hold.
     void poll();
-
-    void before_pass(Uint32) override { poll(); }
-    void after_pass(Uint32) override {}
 
     // Whether a pad holds the control.
     bool holds(const JoystickState& pad, Control control) const;

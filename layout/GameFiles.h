@@ -4,6 +4,10 @@
 #ifndef GAME_FILES_H
 #define GAME_FILES_H
 
+#include <array>
+#include <cstddef>
+#include <iterator>
+
 #include "SceneLayout.h"
 
 namespace layout {
@@ -14,11 +18,25 @@ inline constexpr const char* throw_sound_file = "floop.wav";
 inline constexpr const char* insert_sound_file = "bloop.wav";
 inline constexpr const char* music_file = "jinglebells.ogg";
 
-inline constexpr const char* game_files[] = {
-    city_picture.file,  snow_picture.file,   window_picture.file, clock_picture.file, tree_picture.file,
-    meter_picture.file, hand_picture.file,   bulb_picture.file,   socket_picture.file, lights_picture.file,
-    font_glyphs_file,   font_widths_file,    throw_sound_file,    insert_sound_file,  music_file,
-};
+// The files that are not pictures of the scene.
+inline constexpr const char* font_and_sound_files[] = {font_glyphs_file, font_widths_file, throw_sound_file,
+                                                       insert_sound_file, music_file};
+
+inline constexpr std::size_t game_file_count = std::size(pictures) + std::size(font_and_sound_files);
+
+constexpr std::array<const char*, game_file_count> every_game_file()
+{
+    std::array<const char*, game_file_count> files{};
+    std::size_t next = 0;
+    for (const Picture* picture : pictures)
+        files[next++] = picture->file;
+    for (const char* file : font_and_sound_files)
+        files[next++] = file;
+    return files;
+}
+
+// The scene's pictures, then the font and the sounds.
+inline constexpr std::array<const char*, game_file_count> game_files = every_game_file();
 
 } // namespace layout
 

@@ -1,11 +1,12 @@
 // The scene's layout, as plain data: the screen, every picture object of
 // the one scene in the order it is built (its picture file, frames,
-// see-through colour, place and animation, or the size of its pool),
-// where the sockets, the held bulb, the lights and the time sit, and how
-// far the hand goes, how the lights blink and how the snow falls. The game
-// builds its scene by walking this table, the art generator draws the
-// pictures to fit it, and the demo player and the tests read it; none of
-// them writes these numbers again. Programs read it without linking the game.
+// see-through colour, place and animation, or the size of its pool) and
+// the order it is drawn in, where the sockets, the held bulb, the lights
+// and the time sit, and how far the hand goes, how the lights blink and how
+// the snow falls. The game builds its scene by walking this table and draws
+// it in this order, the art generator draws the pictures to fit it, and the
+// demo player, the tools and the tests read it; none of them writes these
+// numbers again. Programs read it without linking the game.
 #ifndef SCENE_LAYOUT_H
 #define SCENE_LAYOUT_H
 
@@ -109,7 +110,8 @@ struct SceneObject {
     int pool_size;
 };
 
-// The scene, in the order it is built.
+// The scene, in the order it is built: one entry for each object, in the
+// order of Object, so that an object is also its entry's index.
 inline constexpr SceneObject scene_objects[] = {
     {Object::background, Kind::background, city_picture, {0, 0}, 0, 0},
     {Object::snow, Kind::pool, snow_picture, {0, 0}, 0, 125},
@@ -124,14 +126,48 @@ inline constexpr SceneObject scene_objects[] = {
     {Object::lights, Kind::pool, lights_picture, {0, 0}, 0, 10},
 };
 
-// The entry of an object in the table.
-constexpr const SceneObject& scene_object(Object object)
+inline constexpr int object_count = int(sizeof scene_objects / sizeof scene_objects[0]);
+
+constexpr bool indexed_by_object()
 {
-    for (const SceneObject& entry : scene_objects)
-        if (entry.object == object)
-            return entry;
-    return scene_objects[0];
+    for (int i = 0; i < object_count; ++i)
+        if (scene_objects[i].object != Object(i))
+            return false;
+    return true;
 }
+static_assert(indexed_by_object(), "the scene's table is in the order of its objects");
+
+// The entry of an object in the table.
+constexpr const SceneObject& scene_object(Object object) { return scene_objects[int(object)]; }
+
+// One step of drawing the scene: the object, and whether it is a playing
+// piece, drawn only while the tree is unfinished.
+struct DrawingStep {
+    Object object;
+    bool only_while_playing;
+};
+
+// The order the scene is drawn in, back to front; every pass also moves
+// and animates the objects in this order, before they are drawn.
+inline constexpr DrawingStep drawing_order[] = {
+    {Object::background, false}, {Object::snow, false},       {Object::window_frame, false},
+    {Object::tree, false},       {Object::lights, false},     {Object::hand, true},
+    {Object::power_meter, true}, {Object::held_bulb, true},   {Object::sockets, true},
+    {Object::thrown_bulb, true}, {Object::clock, true},
+};
+
+constexpr bool every_object_drawn_once()
+{
+    for (const SceneObject& entry : scene_objects) {
+        int steps = 0;
+        for (const DrawingStep& step : drawing_order)
+            steps += step.object == entry.object;
+        if (steps != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(every_object_drawn_once(), "the drawing order has every object of the scene once");
 
 } // namespace layout
 

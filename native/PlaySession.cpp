@@ -1,22 +1,10 @@
 #include "PlaySession.h"
 
-#include <cstring>
-
 #include "DisplayRatePacing.h"
 #include "DisplayRefresh.h"
 
-namespace {
-
-bool on_framebuffer_console()
-{
-    char driver[16];
-    return SDL_VideoDriverName(driver, sizeof driver) && std::strcmp(driver, "fbcon") == 0;
-}
-
-} // namespace
-
 PlaySession::PlaySession(ScalingPresenter& presenter)
-    : presenter(presenter), desktop(pads, presenter), on_console(on_framebuffer_console())
+    : presenter(presenter), desktop(pads, presenter), on_console(DisplayRefresh::on_framebuffer_console())
 {
     for (int index = 0; index < SDL_NumJoysticks(); ++index) {
         joysticks.emplace_back(new SdlJoystick(index));

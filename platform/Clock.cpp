@@ -3,7 +3,8 @@
 Clock Clock::stepped(Uint32 ticks)
 {
     Clock clock;
-    clock.set(ticks);
+    clock.is_stepped = true;
+    clock.stepped_ticks = ticks;
     return clock;
 }
 
@@ -13,10 +14,4 @@ void Clock::wait(Uint32 milliseconds)
         advance(milliseconds);
     else if (milliseconds > 0)
         SDL_Delay(milliseconds);
-}
-
-void Clock::set(Uint32 ticks)
-{
-    stepped_ticks = ticks;
-    is_stepped = true;
 }

@@ -11,16 +11,16 @@ class Clock {
 public:
     // Real time: SDL_GetTicks(), from once SDL has started.
     Clock() = default;
-    // A stepped clock standing at `ticks`.
+    // A stepped clock standing at `ticks`: the only way to make one.
     static Clock stepped(Uint32 ticks);
 
     Uint32 now() const { return is_stepped ? stepped_ticks : SDL_GetTicks(); }
     // Waits that long: sleeps on real time, moves a stepped clock on at once.
     void wait(Uint32 milliseconds);
 
-    // From now on the clock is stepped, standing at `ticks`.
-    void set(Uint32 ticks);
-    // Moves a stepped clock on.
+    // Moves a stepped clock to `ticks`, or on by `milliseconds`; real time
+    // takes no notice.
+    void move_to(Uint32 ticks) { stepped_ticks = ticks; }
     void advance(Uint32 milliseconds) { stepped_ticks += milliseconds; }
 
 private:

@@ -58,12 +58,16 @@ double DisplayRefresh::framebuffer_hz(const FramebufferTimings& timings)
     return hz >= lowest_hz ? hz : usual_hz;
 }
 
-double DisplayRefresh::rate_hz()
+bool DisplayRefresh::on_framebuffer_console()
 {
     char driver[32];
+    return SDL_VideoDriverName(driver, sizeof driver) && std::strcmp(driver, "fbcon") == 0;
+}
+
+double DisplayRefresh::rate_hz()
+{
     FramebufferTimings timings;
-    if (SDL_VideoDriverName(driver, sizeof driver) && std::strcmp(driver, "fbcon") == 0 &&
-        read_framebuffer_timings(timings))
+    if (on_framebuffer_console() && read_framebuffer_timings(timings))
         return framebuffer_hz(timings);
     return usual_hz;
 }

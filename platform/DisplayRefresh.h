@@ -22,6 +22,9 @@ public:
 
     // The rate of the display SDL's video shows on; SDL's video is started.
     static double rate_hz();
+    // Whether SDL's video shows on the Linux framebuffer console (its fbcon
+    // driver); SDL's video is started.
+    static bool on_framebuffer_console();
     // The framebuffer SDL's fbcon driver opens: SDL_FBDEV, or /dev/fb0.
     static const char* framebuffer_device();
     // A framebuffer's rate from its timings, or usual_hz when they do not tell.

@@ -1,7 +1,5 @@
 #include "WholePictureScreen.h"
 
-#include <cstring>
-
 #if defined(__linux__)
 #include <fcntl.h>
 #include <linux/fb.h>
@@ -10,6 +8,7 @@
 #endif
 
 #include "DisplayRefresh.h"
+#include "ScreenFormat.h"
 
 WholePictureScreen::~WholePictureScreen()
 {
@@ -23,11 +22,7 @@ WholePictureScreen::~WholePictureScreen()
 SDL_Surface* WholePictureScreen::open(SDL_Surface* video)
 {
     screen = video;
-    const SDL_PixelFormat& format = *screen->format;
-    drawn = SDL_CreateRGBSurface(SDL_SWSURFACE, screen->w, screen->h, format.BitsPerPixel, format.Rmask,
-                                   format.Gmask, format.Bmask, format.Amask);
-    if (drawn && format.palette)
-        SDL_SetColors(drawn, format.palette->colors, 0, format.palette->ncolors);
+    drawn = ScreenFormat::new_surface(*screen, screen->w, screen->h);
     open_vertical_blank();
     return drawn;
 }
@@ -37,8 +32,7 @@ SDL_Surface* WholePictureScreen::open(SDL_Surface* video)
 void WholePictureScreen::open_vertical_blank()
 {
 #if defined(__linux__)
-    char driver[32];
-    if (!SDL_VideoDriverName(driver, sizeof driver) || std::strcmp(driver, "fbcon") != 0)
+    if (!DisplayRefresh::on_framebuffer_console())
         return;
     framebuffer = ::open(DisplayRefresh::framebuffer_device(), O_RDWR | O_CLOEXEC);
     __u32 first_display = 0;

@@ -7,12 +7,15 @@
 // (no sound: SDL's dummy audio). The second picture is white where the
 // first shows the scene's fixed parts, black elsewhere: the window frame,
 // the tree and the clock's face (what all its frames share), less whatever
-// is drawn over them later in a pass (the hand, the meter, the bulbs, the
-// sockets, the time). Snow is drawn under them, so they never depend on it.
+// the scene's drawing order draws over them later in a pass (the hand, the
+// meter, the bulbs, the sockets), and the time. Snow is drawn under them,
+// so they never depend on it.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <unistd.h>
@@ -47,10 +50,11 @@ public:
     Coverage(const Coverage&) = delete;
     Coverage& operator=(const Coverage&) = delete;
 
-    void draw(KoSprite& sprite)
+    template <typename Part>
+    void draw(Part& part)
     {
         for (SDL_Surface* surface : grounds)
-            sprite.draw_onto(surface);
+            part.draw_onto(surface);
     }
     // The pixel at (x, y) of what was drawn, or -1 where nothing was.
     long pixel(int x, int y) const
@@ -69,55 +73,76 @@ private:
     SDL_Surface* grounds[2] = {nullptr, nullptr};
 };
 
-// The face of the clock, the pixels that every frame draws alike, is
-// fixed; the rest of what it covers is not.
-void add_clock_face(KoSprite& clock, const SDL_PixelFormat& format, std::vector<bool>& fixed)
+// The parts of the scene that stand still: the window frame, the tree and
+// the clock, whose face stays while its hands go round.
+constexpr layout::Object still_parts[] = {layout::Object::window_frame, layout::Object::tree,
+                                          layout::Object::clock};
+
+bool stands_still(layout::Object object)
 {
-    std::vector<std::unique_ptr<Coverage>> frames;
-    for (Uint32 frame = 0; frame < layout::clock_picture.frames; ++frame) {
-        frames.emplace_back(new Coverage(format));
-        clock.set_currentFrame(frame);
-        frames.back()->draw(clock);
+    return std::find(std::begin(still_parts), std::end(still_parts), object) != std::end(still_parts);
+}
+
+// Calls `draw` with the part as it may look during play: a sprite that
+// animates on each of its frames in turn, anything else as it is.
+template <typename Part, typename Draw>
+void each_look(Part& part, bool animates, Draw draw)
+{
+    if constexpr (std::is_base_of_v<KoSprite, Part>) {
+        if (animates) {
+            for (Uint32 frame = 0; frame < part.frame_count; ++frame) {
+                part.set_currentFrame(frame);
+                draw(part);
+            }
+            return;
+        }
     }
+    draw(part);
+}
+
+// A still part is fixed where every look of it draws alike (a clock's
+// face); the rest of what it covers is not.
+template <typename Part>
+void add_still_part(Part& part, bool animates, const SDL_PixelFormat& format, std::vector<bool>& fixed)
+{
+    std::vector<std::unique_ptr<Coverage>> looks;
+    each_look(part, animates, [&](auto& look) {
+        looks.emplace_back(new Coverage(format));
+        looks.back()->draw(look);
+    });
     for (int y = 0; y < layout::screen_height; ++y)
         for (int x = 0; x < layout::screen_width; ++x) {
-            long first = frames[0]->pixel(x, y);
+            long first = looks[0]->pixel(x, y);
             bool face = first >= 0, covered = false;
-            for (const auto& frame : frames) {
-                face = face && frame->pixel(x, y) == first;
-                covered = covered || frame->pixel(x, y) >= 0;
+            for (const auto& look : looks) {
+                face = face && look->pixel(x, y) == first;
+                covered = covered || look->pixel(x, y) >= 0;
             }
             if (covered)
                 fixed[size_t(y * layout::screen_width + x)] = face;
         }
 }
 
+// The scene's first picture, walked in its drawing order: the still parts,
+// less whatever a pass may draw over them later (every look of it) and the
+// time. What is drawn under them (the background, the snow) never counts.
 std::vector<bool> fixed_parts(Scene& scene, const SDL_PixelFormat& format)
 {
     const int width = layout::screen_width, height = layout::screen_height;
     std::vector<bool> fixed(size_t(width * height), false);
-    Coverage parts(format);
-    parts.draw(*scene.window_frame);
-    parts.draw(*scene.tree);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (parts.pixel(x, y) >= 0)
-                fixed[size_t(y * width + x)] = true;
-    add_clock_face(*scene.clock, format, fixed);
-
     Coverage later(format);
-    KoSprite* pieces[] = {scene.hand.get(), scene.held_bulb.get()};
-    for (KoSprite* piece : pieces)
-        later.draw(*piece);
-    for (Uint32 frame = 0; frame < layout::meter_picture.frames; ++frame) {
-        scene.power_meter->set_currentFrame(frame);
-        later.draw(*scene.power_meter);
+    bool over_a_still_part = false;
+    for (const layout::DrawingStep& step : layout::drawing_order) {
+        const bool still = stands_still(step.object);
+        const bool animates = layout::scene_object(step.object).animation_ms > 0;
+        scene.visit_object(step.object, [&](auto& part) {
+            if (still)
+                add_still_part(part, animates, format, fixed);
+            else if (over_a_still_part)
+                each_look(part, animates, [&later](auto& look) { later.draw(look); });
+        });
+        over_a_still_part = over_a_still_part || still;
     }
-    for (auto& socket : scene.sockets)
-        for (Uint32 frame = 0; frame < layout::socket_picture.frames; ++frame) {
-            socket->set_currentFrame(frame);
-            later.draw(*socket);
-        }
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             bool time = x >= layout::time_place.x && y >= layout::time_place.y &&

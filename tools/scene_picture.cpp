@@ -1,7 +1,7 @@
 // Composes the game's scene from its data files into a PNG picture, to
 // look at the art: scene-picture <data folder> <picture.png>.
-// The scene is the game's own, mid-game: snow falling, three bulbs lit,
-// one in flight, the hand holding the next.
+// The scene is the game's own, set mid-game and drawn by itself: snow
+// falling, four bulbs lit, one in flight, the hand holding the next.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,51 +23,52 @@ std::string absolute(const std::string& path)
     return std::string(getcwd(here, sizeof here) ? here : ".") + "/" + path;
 }
 
-void place(KoSprite& sprite, int x, int y, Uint32 frame, SDL_Surface* screen)
+// Puts a sprite at a place of the world, on the given frame.
+void pose(KoSprite& sprite, int x, int y, Uint32 frame)
 {
     sprite.set_world_position(x, y);
     sprite.set_currentFrame(frame);
-    sprite.map_world_to_screen();
-    sprite.draw_onto(screen);
 }
 
-// Draws a sprite where the scene put it, on the given frame.
-void show(KoSprite& sprite, Uint32 frame, SDL_Surface* screen)
-{
-    place(sprite, sprite.get_x(), sprite.get_y(), frame, screen);
-}
-
-void draw_snow(Scene& scene, SDL_Surface* screen)
+void start_snow(Scene& scene, Uint32 now)
 {
     std::srand(12);
     for (Uint32 i = 0; i < 60; ++i) {
-        KoBullet* flake = scene.snow_magazine->get(i);
-        place(*flake, std::rand() % layout::screen_width, std::rand() % 200, i % 9 == 0 ? 3 : 0, screen);
+        KoBullet* flake = scene.snow_magazine->allocate_a_bullet(now);
+        pose(*flake, std::rand() % layout::screen_width, std::rand() % 200, i % 9 == 0 ? 3 : 0);
     }
 }
 
-void draw_scene(Scene& scene, KoFont& font, SDL_Surface* screen)
+// Sets the scene's own objects as they stand mid-game.
+void set_mid_game(Scene& scene, Uint32 now)
 {
-    SDL_BlitSurface(scene.background, nullptr, screen, nullptr);
-    draw_snow(scene, screen);
-    show(*scene.window_frame, 0, screen);
-    show(*scene.tree, 0, screen);
+    start_snow(scene, now);
     const int lit_sockets[] = {0, 3, 5, 6};
     for (int k = 0; k < 4; ++k) {
         const layout::Place& socket = layout::socket_places[lit_sockets[k]];
         scene.sockets[lit_sockets[k]]->make_invisible();
-        place(*scene.lights_magazine->get(Uint32(k)), socket.x + layout::light_inset, socket.y + layout::light_inset,
-              Uint32(2 * k), screen);
+        pose(*scene.lights_magazine->allocate_a_bullet(now), socket.x + layout::light_inset,
+             socket.y + layout::light_inset, Uint32(2 * k));
     }
-    // The hand moved left; the held bulb keeps its place on the hand.
-    const int hand_x = 96, bulb_on_hand_x = scene.held_bulb->get_x() - scene.hand->get_x();
-    place(*scene.hand, hand_x, scene.hand->get_y(), 0, screen);
-    show(*scene.power_meter, 14, screen);
-    place(*scene.held_bulb, hand_x + bulb_on_hand_x, scene.held_bulb->get_y(), 0, screen);
+    // The hand moved left, holding the next bulb.
+    scene.hand->set_world_position(96, scene.hand->get_y());
+    scene.place_in_hand(*scene.held_bulb);
+    scene.power_meter->set_currentFrame(14);
     for (int i = 0; i < layout::socket_count; ++i)
-        show(*scene.sockets[i], Uint32(i % 2), screen);
-    place(*scene.bulb_magazine->get(0), 205, 118, 0, screen);
-    show(*scene.clock, 1, screen);
+        scene.sockets[i]->set_currentFrame(Uint32(i % 2));
+    pose(*scene.bulb_magazine->allocate_a_bullet(now), 205, 118, 0);
+    scene.clock->set_currentFrame(1);
+}
+
+// The scene drawn as a pass draws it, and the time over it. The pass stands
+// still: its timers start at `now`, so nothing moves or animates.
+void draw_scene(Scene& scene, KoFont& font, SDL_Surface* screen)
+{
+    const Uint32 now = 1;
+    set_mid_game(scene, now);
+    scene.start_timers(now);
+    scene.update(now, true);
+    scene.draw_onto(screen, true);
     draw_text(&font, "42.17", screen, layout::time_place.x, layout::time_place.y);
 }
 

@@ -22,7 +22,7 @@ public:
     // unless it is null.
     DemoPlayer(Game& game, PlayerControls& controls, FILE* log);
 
-    // Before a pass: pushes the one key event this pass needs, if any.
+    // Before a pass: presses or lets go of the one control this pass needs, if any.
     void before_pass(Uint32 now) override;
     // After a pass: follows the thrown bulb and notes how its flight ended.
     void after_pass(Uint32 now) override;

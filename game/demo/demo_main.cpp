@@ -61,7 +61,7 @@ int main(int argc, char** argv)
         // No window and no sound device: SDL's dummy drivers, a 32-bit screen.
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        clock.set(1);
+        clock = Clock::stepped(1);
     }
     Game game;
     SDL_Surface* screen = start_game(sdl, presenter, game, clock, options.headless ? 32 : 0);

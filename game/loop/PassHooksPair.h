@@ -1,6 +1,6 @@
 // Two hooks taking part in every pass, the first before the second both
 // before and after the pass: a player who presses, then the device layer
-// that turns the presses into events for the same pass.
+// that turns the presses into inputs for the same pass.
 #ifndef PASS_HOOKS_PAIR_H
 #define PASS_HOOKS_PAIR_H
 

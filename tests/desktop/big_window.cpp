@@ -22,10 +22,9 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-#include "GameStart.h"
+#include "GameInXWindow.h"
 #include "PlaySession.h"
 #include "RealTimePacing.h"
-#include "ScalingPresenter.h"
 #include "TopWindow.h"
 #include "WindowScaling.h"
 
@@ -254,29 +253,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: big_window <game data folder>\n");
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Display* x = XOpenDisplay(nullptr);
-    int unused;
-    if (!x || !XTestQueryExtension(x, &unused, &unused, &unused, &unused)) {
-        std::fprintf(stderr, "big_window: needs an X server with the XTEST extension\n");
+    GameInXWindow real;
+    if (!real.start("big_window"))
         return 2;
-    }
-    bool all_held;
-    {
-        SdlSystem sdl;
-        VideoModes modes;
-        ScalingPresenter presenter(modes);
-        Clock clock;
-        Game game;
-        SDL_Surface* screen = start_game(sdl, presenter, game, clock);
-        if (!screen)
-            return 2;
-        PlaySession session(presenter);
-        BigWindowCheck check(game, screen, clock, session, presenter, x);
-        run_checks(check);
-        all_held = check.all_held;
-    }
-    XCloseDisplay(x);
-    return all_held ? 0 : 1;
+    PlaySession session(real.native.presenter);
+    BigWindowCheck check(real.native.game, real.native.screen, real.native.clock, session, real.native.presenter,
+                         real.x);
+    run_checks(check);
+    return check.all_held ? 0 : 1;
 }

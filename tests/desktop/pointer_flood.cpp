@@ -20,7 +20,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-#include "GameStart.h"
+#include "GameInXWindow.h"
 #include "PlaySession.h"
 #include "TopWindow.h"
 
@@ -179,32 +179,13 @@ int main(int argc, char** argv)
         return 2;
     }
     bool keep_pointer_events = argc > 2 && std::strcmp(argv[2], "--keep-pointer-events") == 0;
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-
-    Display* x = XOpenDisplay(nullptr);
-    int unused;
-    if (!x || !XTestQueryExtension(x, &unused, &unused, &unused, &unused)) {
-        std::fprintf(stderr, "pointer_flood: needs an X server with the XTEST extension\n");
+    GameInXWindow real;
+    if (!real.start("pointer_flood"))
         return 2;
-    }
-    bool in_time;
-    {
-        SdlSystem sdl;
-        VideoModes display;
-        ScalingPresenter presenter(display);
-        Clock clock;
-        Game game;
-        SDL_Surface* screen = start_game(sdl, presenter, game, clock);
-        if (!screen)
-            return 2;
-        if (keep_pointer_events)
-            SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
-        PlaySession session(presenter);
-        PointerFlood flood(game, x, game_window());
-        session.play(game, screen, clock, &flood);
-        in_time = flood.report();
-    }
-    XCloseDisplay(x);
-    return in_time ? 0 : 1;
+    if (keep_pointer_events)
+        SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
+    PlaySession session(real.native.presenter);
+    PointerFlood flood(real.native.game, real.x, game_window());
+    session.play(real.native.game, real.native.screen, real.native.clock, &flood);
+    return flood.report() ? 0 : 1;
 }

@@ -70,7 +70,7 @@ TEST_F(Animation, StartingAnAnimationDoesNotResetItsTimer)
 {
     KoSprite sprite(sheet(4).c_str(), 4);
     sprite.start_timers(test_clock.now());
-    test_clock.set(1000 + 251);
+    test_clock.move_to(1000 + 251);
     sprite.set_auto_animate(250);
     EXPECT_EQ(sprite.last_animate_ticks, 1000u);
     sprite.auto_animate(test_clock.now());

@@ -27,7 +27,7 @@ TEST_P(Magazines, ConstructionAndLookup)
     };
     for (Case c : {Case{0, 1}, Case{1, 1}, Case{3, 3}, Case{125, 125}}) {
         SCOPED_TRACE(c.asked);
-        test_clock.set(7000 + c.asked);
+        test_clock.move_to(7000 + c.asked);
         Magazine magazine(c.asked, dot.c_str(), 1);
         magazine.start_timers(test_clock.now());
         EXPECT_EQ(magazine.size(), c.size);
@@ -84,7 +84,7 @@ TEST_P(Magazines, AutoFireTimer)
                      std::to_string(c.now));
         magazine.auto_fire_interval = c.interval;
         magazine.last_fire_ticks = c.last;
-        test_clock.set(c.now);
+        test_clock.move_to(c.now);
         EXPECT_EQ(magazine.time_to_auto_fire(test_clock.now()), c.answer);
         EXPECT_EQ(magazine.last_fire_ticks, c.answer && c.interval != 0 ? c.now : c.last);
 
@@ -103,10 +103,10 @@ TEST_P(Magazines, AFullMagazineStillRestartsTheAutoFireTimer)
     Magazine magazine(1, dot.c_str(), 1);
     magazine.start_timers(test_clock.now());
     magazine.auto_fire_interval = 50;
-    test_clock.set(1051);
+    test_clock.move_to(1051);
     EXPECT_EQ(magazine.allocate_a_bullet(test_clock.now()), magazine.get(0));
     EXPECT_EQ(magazine.last_fire_ticks, 1051u);
-    test_clock.set(1102);
+    test_clock.move_to(1102);
     EXPECT_EQ(magazine.allocate_a_bullet(test_clock.now()), nullptr);
     EXPECT_EQ(magazine.last_fire_ticks, 1102u);
 }

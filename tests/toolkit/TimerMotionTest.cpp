@@ -41,7 +41,7 @@ TEST(TimerRule, StrictlyGreaterThanTheIntervalAcrossTheWrap)
 {
     for (const TimerCase& c : timer_cases) {
         SCOPED_TRACE(describe(c));
-        test_clock.set(c.now);
+        test_clock.move_to(c.now);
         Uint32 stamp = c.last;
         EXPECT_EQ(ko_timer_due(c.interval, stamp, test_clock.now()), c.due);
         EXPECT_EQ(stamp, c.due ? c.now : c.last);
@@ -97,7 +97,7 @@ TEST_F(Timers, EveryTimedOperationFollowsTheRule)
             KoSprite sprite(sheet.c_str(), 4);
             sprite.start_timers(test_clock.now());
             operation.arm(sprite, c.interval, c.last);
-            test_clock.set(c.now);
+            test_clock.move_to(c.now);
             operation.run(sprite);
             EXPECT_EQ(operation.acted(sprite), c.due);
             EXPECT_EQ(operation.stamp(sprite), c.due ? c.now : c.last);
@@ -115,13 +115,13 @@ TEST_F(Timers, TheNextStepIsTimedFromTheCallThatStepped)
     sprite.start_timers(test_clock.now());
     sprite.set_velocities(1.0f, 0.0f);
     sprite.set_auto_move(20);
-    test_clock.set(1000 + 500); // long overdue: one step only
+    test_clock.move_to(1000 + 500); // long overdue: one step only
     sprite.auto_move(test_clock.now());
     EXPECT_EQ(sprite.x, 1.0f);
-    test_clock.set(1520);
+    test_clock.move_to(1520);
     sprite.auto_move(test_clock.now());
     EXPECT_EQ(sprite.x, 1.0f);
-    test_clock.set(1521);
+    test_clock.move_to(1521);
     sprite.auto_move(test_clock.now());
     EXPECT_EQ(sprite.x, 2.0f);
     EXPECT_EQ(sprite.last_move_ticks, 1521u);

@@ -107,7 +107,7 @@ protected:
 
     void SetUp() override
     {
-        test_clock.set(1000);
+        test_clock.move_to(1000);
         screen = std::make_unique<TestScreen>(depth());
         clear();
     }

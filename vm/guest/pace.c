@@ -6,21 +6,13 @@
  *
  *   pace PASS_COUNTER SECONDS COMMAND [ARGUMENT...] */
 #define _GNU_SOURCE
-#include <fcntl.h>
 #include <signal.h>
-#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <time.h>
-#include <unistd.h>
 
-/* As the pass counter keeps them. */
-struct PassCounts {
-    uint64_t pictures;
-    uint64_t passes;
-};
+#include "../../bench/PassCounts.h"
 
 static const char* counts_path = "/tmp/pass-counts";
 
@@ -53,16 +45,6 @@ static double cpu_seconds(pid_t pid)
     return (double)(user + system) / (double)sysconf(_SC_CLK_TCK);
 }
 
-static volatile struct PassCounts* map_counts(void)
-{
-    int file = open(counts_path, O_RDWR | O_CREAT | O_TRUNC, 0644);
-    if (file < 0 || ftruncate(file, sizeof(struct PassCounts)) < 0)
-        return NULL;
-    void* mapped = mmap(NULL, sizeof(struct PassCounts), PROT_READ, MAP_SHARED, file, 0);
-    close(file);
-    return mapped == MAP_FAILED ? NULL : mapped;
-}
-
 int main(int argc, char** argv)
 {
     if (argc < 4) {
@@ -70,7 +52,7 @@ int main(int argc, char** argv)
         return 2;
     }
     double seconds = atof(argv[2]);
-    volatile struct PassCounts* counts = map_counts();
+    volatile struct PassCounts* counts = map_pass_counts(counts_path, O_TRUNC, PROT_READ);
     if (!counts || seconds <= 0) {
         perror("pace: cannot count");
         return 1;

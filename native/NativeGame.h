@@ -1,0 +1,28 @@
+// The game as the native program runs it, on a desktop or on the
+// handheld: SDL, the desktop's presenter (which shows the picture as it
+// is on the handheld's 320x240 screen), the real clock and the game, each
+// declared before what uses it, so that SDL shuts down last.
+#ifndef NATIVE_GAME_H
+#define NATIVE_GAME_H
+
+#include "Clock.h"
+#include "Game.h"
+#include "ScalingPresenter.h"
+#include "SdlSystem.h"
+#include "VideoModes.h"
+
+class NativeGame {
+public:
+    // Starts SDL, the sound, the window and the game; false after printing
+    // the one line that says what failed.
+    bool start();
+
+    SdlSystem sdl;
+    VideoModes modes;
+    ScalingPresenter presenter{modes};
+    Clock clock;
+    Game game;
+    SDL_Surface* screen = nullptr;
+};
+
+#endif
