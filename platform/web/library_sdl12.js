@@ -20,11 +20,12 @@
 // - Sounds: SDL_mixer closes the stream it loaded from when asked to, and
 //   says "Couldn't open 'NAME'" when the music's file is missing.
 // - Starting quickly (not a difference from SDL 1.2, but the page's first
-//   picture waits for every step of starting): the page's audio context,
-//   whose making can take longer than all the rest of starting, is made
-//   right after the first picture is drawn, or at once if a sound is played
-//   before then; sounds loaded until then keep their bytes and are decoded
-//   once it is there. Surfaces off the page are OffscreenCanvases where the
+//   picture waits for every step of starting, and a phone feels every long
+//   task): the page's audio context, whose making can take longer than all
+//   the rest of starting, is made by the first key press, click or touch
+//   (the first moment a browser lets a page make sound), or at once if a
+//   sound is played before then; sounds loaded until then keep their bytes
+//   and are decoded once it is there. Surfaces off the page are OffscreenCanvases where the
 //   browser has them, which are quicker to make than canvas elements.
 // Left as the emulation has them: surface locking (the canvas's pixels are
 // copied out on locking and back on unlocking; a keyed pixel reads as 0) and
@@ -69,11 +70,11 @@ mergeInto(LibraryManager.library, {
       decodeAudioData: function(bytes, decoded) { this.waiting.push([bytes, decoded]); },
     },
 
-    openAudioAfterFirstPicture: function() {
+    openAudioOnFirstGesture: function() {
       SDL.audioContext = sdl12.audioToOpen;
-      // The first animation frame draws the first picture; a task queued in
-      // it runs once the frame is done.
-      requestAnimationFrame(function() { setTimeout(sdl12.openAudio); });
+      ['keydown', 'mousedown', 'touchstart'].forEach(function(type) {
+        document.addEventListener(type, sdl12.openAudio, { once: true, capture: true });
+      });
     },
 
     openAudio: function() {
@@ -94,6 +95,16 @@ mergeInto(LibraryManager.library, {
       length: 1,
       pop: function() { return this.kept.pop() || new OffscreenCanvas(1, 1); },
       push: function(canvas) { this.kept.push(canvas); },
+    },
+
+    // The key's pixels of a canvas made see-through.
+    keyOut: function(ctx, width, height, key) {
+      var image = ctx.getImageData(0, 0, width, height);
+      var pixels = new Uint32Array(image.data.buffer);
+      for (var i = 0; i < pixels.length; i++) {
+        if (pixels[i] === key) pixels[i] = 0;
+      }
+      ctx.putImageData(image, 0, 0);
     },
 
     setError: function(text) {
@@ -141,18 +152,14 @@ mergeInto(LibraryManager.library, {
     return _SDL_ConvertSurface(surface, 0, 0);
   },
 
-  SDL_SetColorKey__deps: ['$SDL'],
+  SDL_SetColorKey__deps: ['$SDL', '$sdl12', '$sdl12Surfaces'],
   SDL_SetColorKey: function(surface, flags, key) {
     if (!(flags & 0x00020000 /* SDL_SRCCOLORKEY */)) return 0;
     var data = SDL.surfaces[surface];
-    var image = data.ctx.getImageData(0, 0, data.width, data.height);
     // SDL_MapRGB's value is the pixel's bytes R, G, B, 255, read little-endian.
-    var pixels = new Uint32Array(image.data.buffer);
     var keyed = key >>> 0;
-    for (var i = 0; i < pixels.length; i++) {
-      if (pixels[i] === keyed) pixels[i] = 0;
-    }
-    data.ctx.putImageData(image, 0, 0);
+    if (data.look) data.look = sdl12Surfaces.keyedLook(data.look, keyed, sdl12.keyOut);
+    else sdl12.keyOut(data.ctx, data.width, data.height, keyed);
     return 0;
   },
 
@@ -172,10 +179,28 @@ mergeInto(LibraryManager.library, {
     _free(stream);
   },
 
+  // The emulation's own start, which also listens for the page's unload, a
+  // deprecated event, to quit on: a page that is gone has nothing to quit.
+  $sdl12Init__deps: LibraryManager.library.SDL_Init__deps,
+  $sdl12Init: LibraryManager.library.SDL_Init,
+
+  SDL_Init__deps: ['$sdl12Init'],
+  SDL_Init: function(flags) {
+    var listen = window.addEventListener;
+    window.addEventListener = function(type) {
+      if (type !== 'unload') listen.apply(window, arguments);
+    };
+    try {
+      return sdl12Init(flags);
+    } finally {
+      window.addEventListener = listen;
+    }
+  },
+
   Mix_OpenAudio__deps: ['$sdl12'],
   Mix_OpenAudio: function(frequency, format, channels, chunksize) {
     SDL.allocateChannels(32);
-    sdl12.openAudioAfterFirstPicture();
+    sdl12.openAudioOnFirstGesture();
     return 0;
   },
 

@@ -1,8 +1,12 @@
-// Figures of the browser build in headless chromium, printed, never asserted:
-// time from navigation to the first picture over five cold loads (a new
-// browser each time, so no cache, compiled code or service worker is left
-// from before), and where that time went; then passes a second reached (the
-// hand moves a pixel a pass) and the browser's CPU while the game runs.
+// Figures of the browser build, printed, never asserted. For each site: the
+// time from navigation to the first picture in headless chromium over five
+// cold loads (a new browser each time, so no cache, compiled code or service
+// worker is left from before), and where that time went; Lighthouse's
+// mobile figures (npm lighthouse, with Debian's chromium); then, while the
+// game plays, the main thread's share of the time and its long tasks, the
+// passes a second reached (the hand moves a pixel a pass) and the browser's
+// CPU.
+//   node tests/web/measure.js [SITE...]     (default: VANTRELLE_SITE)
 // Same environment as web.test.js (VANTRELLE_SITE, VANTRELLE_NATIVE_DATA,
 // VANTRELLE_FIRST_PASS_POINTS).
 const { execFileSync } = require('node:child_process');
@@ -16,6 +20,7 @@ const native = JSON.parse(execFileSync(process.env.VANTRELLE_FIRST_PASS_POINTS,
 const [width] = native.screen;
 const ticksPerSecond = 100;   // the kernel's clock ticks in /proc/<pid>/stat
 const coldLoads = 5;
+const lighthouseRuns = 3;
 
 // CPU seconds used so far by a process and every process below it.
 function cpuSeconds(pid) {
@@ -132,10 +137,13 @@ async function coldLoad(address) {
   return steps;
 }
 
-async function firstPictureFigures(address) {
+// The first picture over five cold loads: its median, and where the time
+// went, printed; the median is one of the site's figures.
+async function firstPictureFigures(address, figures) {
   const loads = [];
   for (let i = 0; i < coldLoads; i++) loads.push(await coldLoad(address));
   const times = loads.map((load) => load['first picture']);
+  figures['first picture, desktop (ms, median of 5 cold loads)'] = median(times).toFixed(0);
   console.log(`first picture ${median(times).toFixed(0)} ms after navigation (median of ${coldLoads} cold loads: ` +
     `${times.map((t) => t.toFixed(0)).join(', ')} ms)`);
   const names = Object.keys(loads[0]).filter((name) => loads.every((load) => name in load));
@@ -143,18 +151,51 @@ async function firstPictureFigures(address) {
   for (const name of names) console.log(`  ${name}: ${median(loads.map((load) => load[name])).toFixed(0)} ms (median)`);
 }
 
-(async () => {
-  const server = await startServer(process.env.VANTRELLE_SITE);
-  await firstPictureFigures(server.address);
+// Lighthouse's mobile preset (a mid-range phone, simulated: a 4x slower
+// CPU and slow 4G) on the page, run three times; the median of each figure.
+function lighthouseFigures(address, figures) {
+  const runs = [];
+  for (let i = 0; i < lighthouseRuns; i++) {
+    const report = JSON.parse(execFileSync(process.execPath, [
+      require.resolve('lighthouse/cli/index.js'), address, '--quiet', '--output=json', '--output-path=stdout',
+      '--only-categories=performance,best-practices', `--chrome-flags=${chromiumFlags.join(' ')}`,
+    ], { env: { ...process.env, CHROME_PATH: '/usr/bin/chromium' }, encoding: 'utf8', maxBuffer: 256 << 20 }));
+    // Each figure with the decimals it is printed with.
+    runs.push({
+      performance: [report.categories.performance.score, 2],
+      'best practices': [report.categories['best-practices'].score, 2],
+      'first contentful paint (s)': [report.audits['first-contentful-paint'].numericValue / 1000, 2],
+      'largest contentful paint (s)': [report.audits['largest-contentful-paint'].numericValue / 1000, 2],
+      'total blocking time (ms)': [report.audits['total-blocking-time'].numericValue, 0],
+      'time to interactive (s)': [report.audits.interactive.numericValue / 1000, 2],
+      'transferred (KiB)': [report.audits['total-byte-weight'].numericValue / 1024, 0],
+      'main-thread work (s)': [report.audits['mainthread-work-breakdown'].numericValue / 1000, 1],
+    });
+  }
+  for (const name of Object.keys(runs[0])) {
+    const value = median(runs.map((run) => run[name][0]));
+    figures[`Lighthouse mobile: ${name} (median of ${lighthouseRuns})`] = value.toFixed(runs[0][name][1]);
+  }
+}
 
+// While the game plays by itself (snow falling, the meter and the clock
+// running): the share of the time the page's main thread spends on tasks,
+// by Chromium's own count, the longest of those tasks (and how many took
+// 50 ms or more), the passes a second (the hand walks a pixel a pass) and
+// the browser's CPU.
+async function playFigures(address, figures) {
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumFlags });
   const page = await browser.newPage();
   await page.addInitScript(`window.handX = ${handX.toString()};`);
   await page.addInitScript(noteSteps, [native.hand, native.hand_start[1], width]);
-  await page.goto(server.address);
+  await page.goto(address);
   const [, y] = native.hand_start;
-  // Started, and done opening the sound, which can hold the game up for a moment.
+  await page.waitForFunction(() => 'first picture' in window.steps);
+  // A key opens the sound (which can hold the game up for a moment), and
+  // the page keeps its files for offline play: both are done before measuring.
+  await page.keyboard.press('Shift');
   await page.waitForFunction(() => 'audio set up' in window.steps);
+  await page.evaluate(() => navigator.serviceWorker.ready);
 
   // The hand walks left for a measured time, a pixel a pass; the page
   // notes when the key went down and up.
@@ -173,16 +214,53 @@ async function firstPictureFigures(address) {
     };
     requestAnimationFrame(look);
   }), [native.hand, y, width]);
-  const pixels = start - walk.x;
-  console.log(`passes per second: ${(pixels / walk.seconds).toFixed(0)} (the hand walked ${pixels} px in ${walk.seconds.toFixed(3)} s)`);
+  figures['passes per second'] = ((start - walk.x) / walk.seconds).toFixed(0);
 
-  // Everything this script started: the browser's processes and the idle server.
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const taskSeconds = async () => (await cdp.send('Performance.getMetrics')).metrics
+    .find((metric) => metric.name === 'TaskDuration').value;
+  await page.evaluate(() => {
+    window.tasks = [];
+    new PerformanceObserver((list) => window.tasks.push(...list.getEntries().map((entry) => entry.duration)))
+      .observe({ entryTypes: ['longtask'] });
+  });
   const seconds = 10;
-  const before = cpuSeconds(process.pid);
-  const began = Date.now();
+  const [cpuBefore, tasksBefore, began] = [cpuSeconds(process.pid), await taskSeconds(), Date.now()];
   await page.waitForTimeout(seconds * 1000);
-  const used = cpuSeconds(process.pid) - before;
-  console.log(`chromium's CPU while the game runs: ${((100 * used) / ((Date.now() - began) / 1000)).toFixed(1)} % of one core`);
+  const [cpuUsed, tasksUsed, wall] = [cpuSeconds(process.pid) - cpuBefore, (await taskSeconds()) - tasksBefore,
+    (Date.now() - began) / 1000];
+  const longTasks = await page.evaluate(() => window.tasks);
+  figures["playing: the page's main thread busy (%)"] = ((100 * tasksUsed) / wall).toFixed(1);
+  figures['playing: long tasks (50 ms or more)'] = `${longTasks.length}` +
+    (longTasks.length ? `, the longest ${Math.max(...longTasks).toFixed(0)} ms` : '');
+  figures["playing: chromium's CPU (% of one core)"] = ((100 * cpuUsed) / wall).toFixed(1);
   await browser.close();
-  server.stop();
+}
+
+// Every figure of one site.
+async function siteFigures(site) {
+  const server = await startServer(site);
+  const figures = {};
+  try {
+    console.log(`== ${site}`);
+    await firstPictureFigures(server.address, figures);
+    lighthouseFigures(server.address, figures);
+    await playFigures(server.address, figures);
+  } finally {
+    await server.stop();
+  }
+  return figures;
+}
+
+// The figures of each site given (by default VANTRELLE_SITE's), side by
+// side: sites measured in one run on one machine compare.
+(async () => {
+  const sites = process.argv.length > 2 ? process.argv.slice(2) : [process.env.VANTRELLE_SITE];
+  const measured = [];
+  for (const site of sites) measured.push(await siteFigures(site));
+  const names = Object.keys(measured[0]);
+  const width = Math.max(...names.map((name) => name.length));
+  if (sites.length > 1) console.log(`${''.padEnd(width)}  ${sites.join('  |  ')}`);
+  for (const name of names) console.log(`${name.padEnd(width)}  ${measured.map((figures) => figures[name]).join('  |  ')}`);
 })();

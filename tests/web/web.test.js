@@ -16,6 +16,7 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
 const { execFileSync, spawnSync } = require('node:child_process');
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -215,11 +216,55 @@ test('the page starts with no console error and shows the native first picture',
   await page.close();
 });
 
+// Installed in a page before it loads: keeps a copy of every file the
+// page's loader puts into the game's file system, by name.
+function keepLoadedFiles() {
+  window.loadedFiles = {};
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      if (value === module) return;
+      module = value;
+      let create;
+      Object.defineProperty(value, 'FS_createPreloadedFile', {
+        configurable: true,
+        // The loader names each file by its path, as the parent, with no name of its own.
+        get: () => (path, name, bytes, ...rest) => {
+          window.loadedFiles[path.split('/').pop()] = bytes.slice();
+          return create(path, name, bytes, ...rest);
+        },
+        set: (own) => { create = own; },
+      });
+    },
+  });
+}
+
+test("the game's files reach the page's file system byte for byte", async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(keepLoadedFiles);
+  const page = await open(context, server.address + 'site/');
+  const digests = await page.evaluate(async () => {
+    const hex = (buffer) => [...new Uint8Array(buffer)].map((byte) => byte.toString(16).padStart(2, '0')).join('');
+    const named = {};
+    for (const [name, bytes] of Object.entries(window.loadedFiles)) named[name] = hex(await crypto.subtle.digest('SHA-256', bytes));
+    return named;
+  });
+  const expected = {};
+  for (const name of fs.readFileSync(process.env.VANTRELLE_DATA_FILES, 'utf8').split('\n').filter(Boolean)) {
+    expected[name] = crypto.createHash('sha256').update(fs.readFileSync(path.join(nativeData, name))).digest('hex');
+  }
+  assert.deepStrictEqual(digests, expected);
+  await context.close();
+});
+
 test('the right arrow held half a second moves the hand 80 to 120 pixels; space throws', async () => {
   const page = await open(browser, server.address + 'site/');
-  // Right after the first picture the page opens its sound and keeps its
-  // files for playing offline, which can hold the game up for a moment on a
-  // busy machine: the walk is timed once both are done.
+  // The first key opens the page's sound, and right after the first picture
+  // the page keeps its files for playing offline; either can hold the game
+  // up for a moment on a busy machine: the walk is timed once both are done.
+  await page.keyboard.press('Shift');
   await page.waitForFunction(() => window.sound.contexts.length > 0);
   await page.evaluate(() => navigator.serviceWorker.ready);
   const start = await handX(page);

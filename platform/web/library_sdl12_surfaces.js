@@ -1,0 +1,212 @@
+// Surfaces that share their pixels until one is drawn on. Emscripten's SDL
+// 1.2 emulation gives every surface a canvas of its own and copies pixels
+// with the canvas on every step; a game of many sprites cut from a few
+// pictures (each sprite a copy of its sheet, each frame a copy of a part
+// of it, each keyed) then makes hundreds of canvases and reads most of them
+// back, where a handful of pictures would do. Linked into the browser build
+// only (with --js-library), after library_sdl12.js.
+//
+// Every surface but the screen starts as a look: pixels it shares with every
+// surface of the same look, in a canvas nobody draws on (or none, for a blank
+// surface). A copy of a surface (SDL_ConvertSurface) takes its look; a blit
+// of a whole surface's size into a blank one takes the look of that part;
+// colour keying gives the look keyed. Looks are made once and kept by what
+// they were made from, so equal sprites share them. A surface gets a canvas
+// of its own, with its look's pixels in it, as soon as anything else reads
+// or writes its canvas (drawing on it, filling it, locking it): to any
+// caller each surface is its own, with its own pixels.
+//
+// Surface data: `look` while the surface shares, else `own` and `ownCtx`,
+// with `version` counting the times its canvas was handed out (each may
+// have changed it), so a look of it taken earlier is known to be stale.
+mergeInto(LibraryManager.library, {
+  $sdl12Surfaces__deps: ['$SDL'],
+  $sdl12Surfaces__postset: 'sdl12Surfaces.install();',
+  $sdl12Surfaces: {
+    looks: {},
+    lookCount: 0,
+    making: false,
+    freeing: false,
+    // What the emulation gets for a canvas while a surface is made: nothing to draw on.
+    standIns: {
+      length: 1,
+      pop: function() { return { getContext: function() { return null; } }; },
+    },
+
+    install: function() {
+      sdl12Surfaces.blank = sdl12Surfaces.newLook(null);
+      var make = SDL.makeSurface;
+      SDL.makeSurface = function(width, height, flags, usePageCanvas) {
+        if (usePageCanvas) return make.apply(SDL, arguments);
+        var pool = SDL.canvasPool;
+        SDL.canvasPool = sdl12Surfaces.standIns;
+        try {
+          var surf = make.apply(SDL, arguments);
+        } finally {
+          SDL.canvasPool = pool;
+        }
+        sdl12Surfaces.share(SDL.surfaces[surf], sdl12Surfaces.blank);
+        return surf;
+      };
+      var free = SDL.freeSurface;
+      SDL.freeSurface = function(surf) {
+        sdl12Surfaces.freeing = true;
+        try {
+          free(surf);
+        } finally {
+          sdl12Surfaces.freeing = false;
+        }
+      };
+      var blit = SDL.blitSurface;
+      SDL.blitSurface = function(src, srcrect, dst, dstrect, scale) {
+        return sdl12Surfaces.blit(blit, src, srcrect, dst, dstrect, scale);
+      };
+    },
+
+    // A look's pixels never change: where the browser can, they are kept as
+    // an ImageBitmap, which it draws from without taking a snapshot first.
+    newLook: function(canvas) {
+      var pixels = canvas && canvas.transferToImageBitmap ? canvas.transferToImageBitmap() : canvas;
+      return { id: ++sdl12Surfaces.lookCount, canvas: pixels };
+    },
+
+    // The look kept under `name`, made by `make` the first time.
+    kept: function(name, make) {
+      var looks = sdl12Surfaces.looks;
+      if (!looks[name]) looks[name] = sdl12Surfaces.newLook(make());
+      return looks[name];
+    },
+
+    newCanvas: function(width, height) {
+      var canvas = SDL.canvasPool.length ? SDL.canvasPool.pop() : document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      return canvas;
+    },
+
+    // A canvas of the given size holding that part of `from`, pixel for pixel.
+    copied: function(from, x, y, width, height) {
+      var canvas = sdl12Surfaces.newCanvas(width, height);
+      var ctx = canvas.getContext('2d');
+      ctx.globalCompositeOperation = 'copy';
+      ctx.drawImage(from, x, y, width, height, 0, 0, width, height);
+      ctx.globalCompositeOperation = 'source-over';
+      return canvas;
+    },
+
+    share: function(data, look) {
+      data.look = look;
+      data.own = null;
+      data.ownCtx = null;
+      data.version = 0;
+      Object.defineProperty(data, 'canvas', {
+        configurable: true,
+        get: function() { return sdl12Surfaces.freeing ? this.own : sdl12Surfaces.handedOut(this).own; },
+      });
+      Object.defineProperty(data, 'ctx', {
+        configurable: true,
+        get: function() { return sdl12Surfaces.handedOut(this).ownCtx; },
+      });
+    },
+
+    // A surface whose canvas is asked for gets its own, with its pixels.
+    handedOut: function(data) {
+      if (data.look) {
+        data.own = sdl12Surfaces.newCanvas(data.width, data.height);
+        data.ownCtx = data.own.getContext('2d');
+        if (data.look.canvas) data.ownCtx.drawImage(data.look.canvas, 0, 0);
+        data.look = null;
+      }
+      data.version++;
+      return data;
+    },
+
+    // Whether a surface is one of these: not the screen, whose canvas is the page's.
+    shares: function(data) {
+      return 'look' in data;
+    },
+
+    // The canvas the surface's pixels are in now, read without handing it out.
+    pixelsOf: function(data) {
+      if (!sdl12Surfaces.shares(data)) return data.canvas;
+      return data.look ? data.look.canvas : data.own;
+    },
+
+    // The surface's pixels as they are now, as a look: its own, or a copy
+    // of its canvas, kept until that canvas is handed out again (the
+    // screen's, which changes unseen, is never kept).
+    lookOf: function(data) {
+      if (data.look) return data.look;
+      var kept = sdl12Surfaces.shares(data) && data.snapshot && data.snapshotVersion === data.version;
+      if (!kept) {
+        data.snapshot = sdl12Surfaces.newLook(
+          sdl12Surfaces.copied(sdl12Surfaces.pixelsOf(data), 0, 0, data.width, data.height));
+        data.snapshotVersion = data.version;
+      }
+      return data.snapshot;
+    },
+
+    // The part of a look at (x, y), of the given size, inside it. A part
+    // knows what it was cut from, so that keying it cuts it from the whole
+    // keyed instead: a sheet and its frames are keyed once.
+    partOf: function(look, x, y, width, height) {
+      if (!look.canvas) return look;
+      if (x === 0 && y === 0 && width === look.canvas.width && height === look.canvas.height) return look;
+      var part = sdl12Surfaces.kept(look.id + '@' + [x, y, width, height], function() {
+        return sdl12Surfaces.copied(look.canvas, x, y, width, height);
+      });
+      part.whole = look;
+      part.place = [x, y, width, height];
+      return part;
+    },
+
+    keyedLook: function(look, key, keyOut) {
+      if (!look.canvas) return look;
+      if (look.whole) {
+        var whole = sdl12Surfaces.keyedLook(look.whole, key, keyOut);
+        return sdl12Surfaces.partOf(whole, look.place[0], look.place[1], look.place[2], look.place[3]);
+      }
+      return sdl12Surfaces.kept(look.id + '#' + key, function() {
+        var canvas = sdl12Surfaces.copied(look.canvas, 0, 0, look.canvas.width, look.canvas.height);
+        keyOut(canvas.getContext('2d'), canvas.width, canvas.height, key);
+        return canvas;
+      });
+    },
+
+    // A blit of a whole opaque surface's size, from inside the source, to
+    // the corner of a blank surface without a clip rectangle makes it that
+    // part of the source: it takes the part's look. Any other blit is the
+    // emulation's, from the source's pixels as they are, read without
+    // handing out its canvas.
+    blit: function(blit, src, srcrect, dst, dstrect, scale) {
+      var srcData = SDL.surfaces[src];
+      var dstData = SDL.surfaces[dst];
+      if (src === dst) return blit(src, srcrect, dst, dstrect, scale);
+      var sr = srcrect ? SDL.loadRect(srcrect) : { x: 0, y: 0, w: srcData.width, h: srcData.height };
+      var dr = dstrect ? SDL.loadRect(dstrect) : { x: 0, y: 0 };
+      if (dstData.look === sdl12Surfaces.blank && !scale && !dstData.clipRect && srcData.alpha === 255 &&
+          dr.x === 0 && dr.y === 0 && sr.w === dstData.width && sr.h === dstData.height &&
+          sr.x >= 0 && sr.y >= 0 && sr.x + sr.w <= srcData.width && sr.y + sr.h <= srcData.height) {
+        dstData.look = sdl12Surfaces.partOf(sdl12Surfaces.lookOf(srcData), sr.x, sr.y, sr.w, sr.h);
+        return 0;
+      }
+      var pixels = sdl12Surfaces.pixelsOf(srcData);
+      if (!pixels) return 0;
+      SDL.surfaces[src] = { width: srcData.width, height: srcData.height, alpha: srcData.alpha, canvas: pixels };
+      try {
+        return blit(src, srcrect, dst, dstrect, scale);
+      } finally {
+        SDL.surfaces[src] = srcData;
+      }
+    },
+  },
+
+  SDL_ConvertSurface__deps: ['$sdl12Surfaces'],
+  SDL_ConvertSurface: function(surf, format, flags) {
+    if (format) SDL.checkPixelFormat(format);
+    var data = SDL.surfaces[surf];
+    var copy = SDL.makeSurface(data.width, data.height, data.flags, false, 'copy:' + data.source);
+    SDL.surfaces[copy].look = sdl12Surfaces.lookOf(data);
+    return copy;
+  },
+});
