@@ -200,20 +200,25 @@ class Checks:
                     "Right: hand %s -> %s; %s: %d bulb(s) in the air; Escape: status %d"
                     % (start_x, right_x, key_name, in_the_air, status))
 
-    def launcher(self, machine, depth, name, picture_limit=60):
+    def launcher(self, machine, depth, name, picture_limit=100):
         """What a player starts (for a bundle: its launcher, run from
         elsewhere, and its program, as they are on the card) shows the
         game's fixed parts and quits with Escape. The screen is looked at
-        until they are there, a picture at a time."""
+        every 50 ms of the machine's time until they are there (5 s at the
+        most; a game that has not shown them by then is ended)."""
         self.start_game(machine, 'sh -c "cd / && exec $play"')
         differ, looks = None, 0
         while differ != 0 and looks < picture_limit:
             looks += 1
+            machine.run("usleep 50000")
             differ = self.fixed_parts_differ(machine.picture(), depth)
-        machine.keys("esc")
+        if differ == 0:
+            machine.keys("esc")
+        else:
+            machine.run("kill $game")
         output, status = self.end_game(machine)
         self.result("%s: the player's command" % name, differ == 0 and status == 0,
-                    "%s pixels of the fixed parts differ after %d pictures of the screen; Escape: status %d"
+                    "%s pixels of the fixed parts differ after %d pictures of the screen; then status %d"
                     % (differ, looks, status))
 
     def failures(self, machine, name):
