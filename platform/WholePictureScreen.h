@@ -29,7 +29,7 @@ private:
 
     SDL_Surface* screen = nullptr;
     SDL_Surface* drawn = nullptr;
-    int framebuffer = -1;   // open while it offers FBIO_WAITFORVSYNC
+    [[maybe_unused]] int framebuffer = -1;   // open while it offers FBIO_WAITFORVSYNC (Linux only)
 };
 
 #endif
