@@ -9,17 +9,13 @@
 
 #include "InputQueue.h"
 #include "OwnEvents.h"
-#include "PassHooks.h"
 
-class EventReader : public PassHooks {
+class EventReader {
 public:
     explicit EventReader(InputQueue& inputs, OwnEvents* own = nullptr) : inputs(inputs), own(own) {}
 
     // Reads every event SDL has queued into the inputs.
     void read_events();
-
-    void before_pass(Uint32) override { read_events(); }
-    void after_pass(Uint32) override {}
 
 private:
     void read(const SDL_Event& event);
