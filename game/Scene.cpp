@@ -73,7 +73,22 @@ const char* Scene::build()
     for (const layout::SceneObject& object : layout::scene_objects)
         if (!build_object(object))
             return object.picture.file;
+    if (!compose_backdrop())
+        return layout::scene_object(layout::backdrop_parts[0]).picture.file;
     return nullptr;
+}
+
+// The backdrop from its parts as built, each front placed on the screen as
+// every pass places it; false when out of memory.
+bool Scene::compose_backdrop()
+{
+    auto& base = std::get<Background>(objects[std::size_t(layout::backdrop_parts[0])]);
+    std::array<KoSprite*, Backdrop::front_count> fronts;
+    for (std::size_t i = 0; i < fronts.size(); ++i) {
+        fronts[i] = std::get<Sprite>(objects[std::size_t(layout::backdrop_parts[i + 1])]).get();
+        fronts[i]->map_world_to_screen(screen_view.x, screen_view.y);
+    }
+    return backdrop.compose(base.picture.get(), fronts);
 }
 
 // Builds one object of the layout; false when its picture could not be read.
@@ -133,7 +148,26 @@ void Scene::update(Uint32 now, bool playing)
 
 void Scene::draw_onto(SDL_Surface* target, bool playing)
 {
-    back_to_front(playing, [target](auto& object) { object.draw_onto(target); });
+    for (const layout::DrawingStep& step : layout::drawing_order)
+        if (playing || !step.only_while_playing)
+            draw_step(step.object, target);
+}
+
+void Scene::draw_step(layout::Object object, SDL_Surface* target)
+{
+    switch (layout::backdrop_role(object)) {
+    case layout::BackdropRole::base:
+        backdrop.draw_onto(target);
+        return;
+    case layout::BackdropRole::front:
+        return;
+    case layout::BackdropRole::behind:
+        backdrop.draw_behind(*std::get<Pool>(objects[std::size_t(object)]), target);
+        return;
+    case layout::BackdropRole::none:
+        visit_object(object, [target](auto& part) { part.draw_onto(target); });
+        return;
+    }
 }
 
 void Scene::place_in_hand(KoSprite& bulb) const

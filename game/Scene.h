@@ -14,6 +14,7 @@
 
 #include <SDL.h>
 
+#include "Backdrop.h"
 #include "BulbSocket.h"
 #include "KoBullet.h"
 #include "KoMagazine.h"
@@ -65,8 +66,9 @@ public:
     // left it go back to their pools. The playing pieces only while `playing`.
     void update(Uint32 now, bool playing);
 
-    // The whole picture onto `target`, back to front in the drawing order;
-    // the playing pieces only while `playing`.
+    // The whole picture onto `target`, back to front in the drawing order
+    // (the backdrop's parts as the one composed picture); the playing
+    // pieces only while `playing`.
     void draw_onto(SDL_Surface* target, bool playing);
 
     // Puts a bulb where the hand holds it.
@@ -136,6 +138,10 @@ private:
     void back_to_front(bool playing, Visit visit);
 
     bool build_object(const layout::SceneObject& object);
+    bool compose_backdrop();
+    void draw_step(layout::Object object, SDL_Surface* target);
+
+    Backdrop backdrop;
 };
 
 #endif

@@ -169,6 +169,60 @@ constexpr bool every_object_drawn_once()
 }
 static_assert(every_object_drawn_once(), "the drawing order has every object of the scene once");
 
+// The backdrop: the background and the objects drawn over it that never
+// move, animate or leave, composed into one picture when the scene is
+// built. Its parts are listed in the drawing order; what the order draws
+// between them (the snow) stays behind the parts drawn after it.
+inline constexpr Object backdrop_parts[] = {Object::background, Object::window_frame, Object::tree};
+
+// What an object is to the backdrop: its base (the first part), a part in
+// front of that, an object drawn behind some of the parts, or none of these.
+enum class BackdropRole { base, front, behind, none };
+
+constexpr int drawing_step_of(Object object)
+{
+    int step = 0;
+    while (drawing_order[step].object != object)
+        ++step;
+    return step;
+}
+
+constexpr BackdropRole backdrop_role(Object object)
+{
+    constexpr int parts = int(sizeof backdrop_parts / sizeof backdrop_parts[0]);
+    for (int i = 0; i < parts; ++i)
+        if (backdrop_parts[i] == object)
+            return i == 0 ? BackdropRole::base : BackdropRole::front;
+    const int step = drawing_step_of(object);
+    return step > drawing_step_of(backdrop_parts[0]) && step < drawing_step_of(backdrop_parts[parts - 1])
+               ? BackdropRole::behind
+               : BackdropRole::none;
+}
+
+constexpr bool backdrop_fits_its_parts()
+{
+    if (drawing_order[0].object != backdrop_parts[0] || scene_object(backdrop_parts[0]).kind != Kind::background)
+        return false;
+    int last_step = 0;
+    for (Object part : backdrop_parts) {
+        const SceneObject& entry = scene_object(part);
+        const int step = drawing_step_of(part);
+        if (step < last_step || drawing_order[step].only_while_playing)
+            return false;
+        if (part != backdrop_parts[0] &&
+            (entry.kind != Kind::sprite || entry.picture.frames != 1 || entry.animation_ms != 0))
+            return false;
+        last_step = step;
+    }
+    for (const SceneObject& entry : scene_objects)
+        if (backdrop_role(entry.object) == BackdropRole::behind && entry.kind != Kind::pool)
+            return false;
+    return true;
+}
+static_assert(backdrop_fits_its_parts(),
+              "the backdrop starts the drawing order with the background, its other parts are still sprites of "
+              "one frame in the drawing order, and only pools are drawn between them");
+
 } // namespace layout
 
 #endif

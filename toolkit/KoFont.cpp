@@ -19,9 +19,11 @@ KoFont::~KoFont()
 void KoFont::load_glyphs(const char* glyph_sheet_path)
 {
     glyphs = ko_load_picture(glyph_sheet_path);
+    // Keyed, but not run-length encoded: a glyph is a 16 x 16 cell cut from
+    // the sheet, and an encoded sheet is walked from its top-left corner to
+    // the cell for every glyph drawn.
     if (glyphs)
-        SDL_SetColorKey(glyphs, SDL_SRCCOLORKEY | SDL_RLEACCEL,
-                        SDL_MapRGB(SDL_GetVideoSurface()->format, 0, 0, 0));
+        SDL_SetColorKey(glyphs, SDL_SRCCOLORKEY, SDL_MapRGB(SDL_GetVideoSurface()->format, 0, 0, 0));
 }
 
 // A width table is all or nothing: a short file is not half used.

@@ -213,12 +213,17 @@ static Sint16 blit_coordinate(float screen_coordinate)
     return Sint16(screen_coordinate);
 }
 
+SDL_Rect KoSprite::drawn_box() const
+{
+    return SDL_Rect{blit_coordinate(screen_x), blit_coordinate(screen_y), Uint16(width), Uint16(height)};
+}
+
 void KoSprite::draw_onto(SDL_Surface* surface)
 {
     if (!visible)
         return;
-    SDL_Rect source = {0, 0, Uint16(width), Uint16(height)};
-    SDL_Rect destination = {blit_coordinate(screen_x), blit_coordinate(screen_y), 0, 0};
+    SDL_Rect destination = drawn_box();
+    SDL_Rect source = {0, 0, destination.w, destination.h};
     SDL_UpperBlit(frames[current_frame], &source, surface, &destination);
 }
 

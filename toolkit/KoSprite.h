@@ -82,6 +82,9 @@ public:
     bool toggle_visibility();
     bool is_visible() const;
     void draw_onto(SDL_Surface* surface);
+    // Where draw_onto puts the frame shown: its top-left corner on the
+    // target and its size, before the target clips it.
+    SDL_Rect drawn_box() const;
     void draw();
     void set_transparent_colour(Sint32 red, Sint32 green, Sint32 blue);
 
