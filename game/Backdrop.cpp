@@ -2,22 +2,10 @@
 
 #include <algorithm>
 
+#include "Coverage.h"
+
 
 namespace {
-
-// The pixel at column x of a row of pixels `bytes` wide each.
-Uint32 pixel_at(const Uint8* row, int x, int bytes)
-{
-    const Uint8* at = row + x * bytes;
-    switch (bytes) {
-    case 1: return *at;
-    case 2: return *reinterpret_cast<const Uint16*>(at);
-    case 3:
-        return SDL_BYTEORDER == SDL_LIL_ENDIAN ? Uint32(at[0] | at[1] << 8 | at[2] << 16)
-                                               : Uint32(at[2] | at[1] << 8 | at[0] << 16);
-    default: return *reinterpret_cast<const Uint32*>(at);
-    }
-}
 
 // The part two boxes share; empty (0 wide or high) where they do not meet.
 SDL_Rect shared_part(const SDL_Rect& a, const SDL_Rect& b)
@@ -62,50 +50,33 @@ bool Backdrop::copy_front(KoSprite& sprite, Front& front)
     if (!front.look)
         return false;
     if (frame->flags & SDL_SRCCOLORKEY)
-        SDL_SetColorKey(front.look, SDL_SRCCOLORKEY, front.look->format->colorkey);
+        SDL_SetColorKey(front.look, SDL_SRCCOLORKEY, sprite.transparent_colour);
     front.place = sprite.drawn_box();
     return true;
 }
 
-// The pixels the fronts colour, counted row by row into the table of
-// covered_before.
+// The pixels the fronts colour, found by drawing them, counted into the
+// table of covered_before.
 bool Backdrop::find_covered_pixels()
 {
-    const std::size_t width = std::size_t(picture->w), row = width + 1;
-    std::vector<Uint8> covered_in_row(width);
-    covered_before.assign(row * (std::size_t(picture->h) + 1), 0);
+    Coverage coverage(*picture->format, picture->w, picture->h);
+    if (!coverage.made())
+        return false;
     for (Front& front : fronts)
-        if (front.look && SDL_LockSurface(front.look) != 0)
-            return false;
+        coverage.draw(front);
+    if (!coverage.read())
+        return false;
+    const std::size_t row = std::size_t(picture->w) + 1;
+    covered_before.assign(row * (std::size_t(picture->h) + 1), 0);
     for (int y = 0; y < picture->h; ++y) {
-        std::fill(covered_in_row.begin(), covered_in_row.end(), Uint8(0));
-        for (const Front& front : fronts)
-            front.mark_coloured(y, covered_in_row);
         Uint32 in_row = 0;
-        for (std::size_t x = 0; x < width; ++x) {
-            in_row += covered_in_row[x];
-            covered_before[(std::size_t(y) + 1) * row + x + 1] = covered_before[std::size_t(y) * row + x + 1] + in_row;
+        for (int x = 0; x < picture->w; ++x) {
+            in_row += coverage.covered(x, y) ? 1 : 0;
+            covered_before[(std::size_t(y) + 1) * row + std::size_t(x) + 1] =
+                covered_before[std::size_t(y) * row + std::size_t(x) + 1] + in_row;
         }
     }
-    for (Front& front : fronts)
-        if (front.look)
-            SDL_UnlockSurface(front.look);
     return true;
-}
-
-// Marks the pixels of the picture's row y that the look colours: those of
-// its place that are not its see-through colour (every one, if it has none).
-void Backdrop::Front::mark_coloured(int y, std::vector<Uint8>& row) const
-{
-    if (!look || y < place.y || y >= place.y + look->h)
-        return;
-    const SDL_PixelFormat& format = *look->format;
-    const bool keyed = (look->flags & SDL_SRCCOLORKEY) != 0;
-    const Uint32 key = format.colorkey & ~format.Amask;
-    const Uint8* pixels = static_cast<const Uint8*>(look->pixels) + (y - place.y) * look->pitch;
-    for (int x = std::max(0, -int(place.x)); x < look->w && place.x + x < int(row.size()); ++x)
-        if (!keyed || (pixel_at(pixels, x, format.BytesPerPixel) & ~format.Amask) != key)
-            row[std::size_t(place.x + x)] = 1;
 }
 
 void Backdrop::draw_onto(SDL_Surface* target) const

@@ -62,7 +62,6 @@ private:
         SDL_Rect place = {0, 0, 0, 0};
 
         void draw_onto(SDL_Surface* target) const;
-        void mark_coloured(int y, std::vector<Uint8>& row) const;
     };
 
     bool copy_front(KoSprite& sprite, Front& front);

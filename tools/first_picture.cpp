@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include "Coverage.h"
 #include "Game.h"
 
 #include "GameFiles.h"
@@ -29,49 +30,6 @@
 #include "SteppedPacing.h"
 
 namespace {
-
-// Which pixels of the screen a drawing step colours, found by drawing it on
-// two screens of different colours: what it leaves alone differs.
-class Coverage {
-public:
-    explicit Coverage(const SDL_PixelFormat& format)
-    {
-        for (SDL_Surface*& surface : grounds)
-            surface = SDL_CreateRGBSurface(SDL_SWSURFACE, layout::screen_width, layout::screen_height,
-                                           format.BitsPerPixel, format.Rmask, format.Gmask, format.Bmask, 0);
-        SDL_FillRect(grounds[0], nullptr, SDL_MapRGB(grounds[0]->format, 1, 2, 3));
-        SDL_FillRect(grounds[1], nullptr, SDL_MapRGB(grounds[1]->format, 250, 251, 252));
-    }
-    ~Coverage()
-    {
-        for (SDL_Surface* surface : grounds)
-            SDL_FreeSurface(surface);
-    }
-    Coverage(const Coverage&) = delete;
-    Coverage& operator=(const Coverage&) = delete;
-
-    template <typename Part>
-    void draw(Part& part)
-    {
-        for (SDL_Surface* surface : grounds)
-            part.draw_onto(surface);
-    }
-    // The pixel at (x, y) of what was drawn, or -1 where nothing was.
-    long pixel(int x, int y) const
-    {
-        Uint32 a = read(grounds[0], x, y), b = read(grounds[1], x, y);
-        return a == b ? long(a) : -1;
-    }
-
-private:
-    static Uint32 read(SDL_Surface* surface, int x, int y)
-    {
-        const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        return surface->format->BytesPerPixel == 2 ? reinterpret_cast<const Uint16*>(row)[x]
-                                                   : reinterpret_cast<const Uint32*>(row)[x];
-    }
-    SDL_Surface* grounds[2] = {nullptr, nullptr};
-};
 
 // The parts of the scene that stand still: the window frame, the tree and
 // the clock, whose face stays while its hands go round.
@@ -107,8 +65,9 @@ void add_still_part(Part& part, bool animates, const SDL_PixelFormat& format, st
 {
     std::vector<std::unique_ptr<Coverage>> looks;
     each_look(part, animates, [&](auto& look) {
-        looks.emplace_back(new Coverage(format));
+        looks.emplace_back(new Coverage(format, layout::screen_width, layout::screen_height));
         looks.back()->draw(look);
+        looks.back()->read();
     });
     for (int y = 0; y < layout::screen_height; ++y)
         for (int x = 0; x < layout::screen_width; ++x) {
@@ -130,7 +89,7 @@ std::vector<bool> fixed_parts(Scene& scene, const SDL_PixelFormat& format)
 {
     const int width = layout::screen_width, height = layout::screen_height;
     std::vector<bool> fixed(size_t(width * height), false);
-    Coverage later(format);
+    Coverage later(format, layout::screen_width, layout::screen_height);
     bool over_a_still_part = false;
     for (const layout::DrawingStep& step : layout::drawing_order) {
         const bool still = stands_still(step.object);
@@ -143,6 +102,7 @@ std::vector<bool> fixed_parts(Scene& scene, const SDL_PixelFormat& format)
         });
         over_a_still_part = over_a_still_part || still;
     }
+    later.read();
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             bool time = x >= layout::time_place.x && y >= layout::time_place.y &&
