@@ -74,12 +74,25 @@ void Page::after_pass(Uint32 now)
 
 Page* page = nullptr;
 
+// The browser's pads offered now, a bit for each index below `count`: one
+// look at the browser's pads, where each of SDL's joystick calls takes one
+// of its own (a look costs the page's main thread every frame).
+EM_JS(int, offered_pads, (int count), {
+    var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    var offered = 0;
+    for (var index = 0; index < count && index < pads.length; index++) {
+        if (pads[index]) offered |= 1 << index;
+    }
+    return offered;
+});
+
 // The browser offers a gamepad only once one of its buttons is pressed, and
 // a pad may be plugged in at any time: each one offered is taken once.
 void take_offered_pads()
 {
-    for (int index = 0; index < SDL_NumJoysticks() && index < max_pads; ++index) {
-        if (page->taken[index] || !SDL_JoystickName(index))
+    int offered = offered_pads(max_pads);
+    for (int index = 0; index < max_pads; ++index) {
+        if (page->taken[index] || !(offered & (1 << index)))
             continue;
         page->taken[index] = true;
         page->joysticks.emplace_back(new SdlJoystick(index));
