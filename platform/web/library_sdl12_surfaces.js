@@ -6,11 +6,9 @@
 // back, where a handful of pictures would do. Linked into the browser build
 // only (with --js-library), after library_sdl12.js.
 //
-// Pictures read from files (SDL_LoadBMP_RW) are looks too, one for each file.
-//
 // Every surface but the screen starts as a look: pixels it shares with every
 // surface of the same look, in a canvas nobody draws on (or none, for a blank
-// surface). A copy of a surface (SDL_ConvertSurface) takes its look; a blit
+// surface). A picture loaded from a file takes the file's look; a copy of a surface (SDL_ConvertSurface) takes its look; a blit
 // of a whole surface's size into a blank one takes the look of that part;
 // colour keying gives the look keyed. Looks are made once and kept by what
 // they were made from, so equal sprites share them. A surface gets a canvas
