@@ -25,10 +25,10 @@ bool Game::load_sounds()
     return music != nullptr;
 }
 
-const char* Game::build_scene(const Clock& clock)
+const char* Game::build_step(int step, const Clock& clock)
 {
-    if (const char* picture = scene.build())
-        return picture;
+    if (step < Scene::build_steps)
+        return scene.build_step(step);
     font.reset(new KoFont(layout::font_glyphs_file, layout::font_widths_file));
     state = GameState();
     state.start_ticks = clock.now();

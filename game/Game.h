@@ -31,11 +31,12 @@ public:
     // With the mixer open: the two sound effects (a missing one is silent)
     // and the music. False, with SDL's error set, when the music cannot be read.
     bool load_sounds();
-    // With the screen open: the scene and the font, then the state set and
-    // the time display, every timer and the random numbers started at the
-    // clock's time once all is built. Answers null, or the first picture
-    // that could not be read.
-    const char* build_scene(const Clock& clock);
+    // With the screen open, in steps taken in order from 0: the scene's
+    // steps, then the font, the state set and the time display, every
+    // timer and the random numbers started at the clock's time once all is
+    // built. Each answers null, or the first picture that could not be read.
+    static constexpr int build_steps = Scene::build_steps + 1;
+    const char* build_step(int step, const Clock& clock);
 
     // One pass at game time `now` with that pass's input, up to the
     // picture: snow, input, hand, throw, then every object's own update.

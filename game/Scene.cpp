@@ -68,14 +68,20 @@ std::array<Scene::Built, layout::object_count> Scene::unbuilt_objects()
 
 const char* Scene::build()
 {
-    if (const char* missing = first_unopenable_picture())
-        return missing;
-    for (const layout::SceneObject& object : layout::scene_objects)
-        if (!build_object(object))
-            return object.picture.file;
-    if (!compose_backdrop())
-        return layout::scene_object(layout::backdrop_parts[0]).picture.file;
+    for (int step = 0; step < build_steps; ++step)
+        if (const char* picture = build_step(step))
+            return picture;
     return nullptr;
+}
+
+const char* Scene::build_step(int step)
+{
+    if (step == 0)
+        return first_unopenable_picture();
+    if (step == build_steps - 1)
+        return compose_backdrop() ? nullptr : layout::scene_object(layout::backdrop_parts[0]).picture.file;
+    const layout::SceneObject& object = layout::scene_objects[step - 1];
+    return build_object(object) ? nullptr : object.picture.file;
 }
 
 // The backdrop from its parts as built, each front placed on the screen as

@@ -58,6 +58,14 @@ public:
     // SDL's error text still telling why).
     const char* build();
 
+    // The same building in steps, taken in order from 0, each answering as
+    // build() does: a caller that must not be busy long at a time (a
+    // browser's page) takes them apart. Step 0 opens every picture, each
+    // later step builds one object of the layout, and the last composes the
+    // backdrop from them.
+    static constexpr int build_steps = layout::object_count + 2;
+    const char* build_step(int step);
+
     // Every sprite's timers count from `now`.
     void start_timers(Uint32 now);
 

@@ -28,8 +28,8 @@ namespace {
 // Browsers offer up to four gamepads.
 const int max_pads = 4;
 
-// Everything the page keeps for the whole game: main() does not return
-// while the browser runs the frames, so nothing of it lives on a stack.
+// Everything the page keeps for the whole game: the start and the frames
+// run in the page's tasks after main(), so nothing of it lives on a stack.
 // SDL, declared first, shuts down after everything that uses it when the
 // game ends and the page is let go of.
 struct Page : public PassHooks {
@@ -45,6 +45,7 @@ struct Page : public PassHooks {
     ScreenPresenter presenter;
     Clock clock;
     Game game;
+    GameStart start{sdl, presenter, game, clock};
     SDL_Surface* screen = nullptr;
     AnimationFramePacing pacing{clock};
     InputQueue inputs;   // the keys, the touch zones, the pads and the demo player press here
@@ -74,12 +75,25 @@ void Page::after_pass(Uint32 now)
 
 Page* page = nullptr;
 
+// The browser's pads offered now, a bit for each index below `count`: one
+// look at the browser's pads, where each of SDL's joystick calls takes one
+// of its own (a look costs the page's main thread every frame).
+EM_JS(int, offered_pads, (int count), {
+    var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    var offered = 0;
+    for (var index = 0; index < count && index < pads.length; index++) {
+        if (pads[index]) offered |= 1 << index;
+    }
+    return offered;
+});
+
 // The browser offers a gamepad only once one of its buttons is pressed, and
 // a pad may be plugged in at any time: each one offered is taken once.
 void take_offered_pads()
 {
-    for (int index = 0; index < SDL_NumJoysticks() && index < max_pads; ++index) {
-        if (page->taken[index] || !SDL_JoystickName(index))
+    int offered = offered_pads(max_pads);
+    for (int index = 0; index < max_pads; ++index) {
+        if (page->taken[index] || !(offered & (1 << index)))
             continue;
         page->taken[index] = true;
         page->joysticks.emplace_back(new SdlJoystick(index));
@@ -114,6 +128,37 @@ void animation_frame()
         end_game();
 }
 
+// Runs `step` in a task of the page's own, after whatever the page has
+// waiting (a message to itself waits for no timer).
+using Step = void (*)();
+EM_JS(void, in_next_task, (Step step), {
+    var channel = new MessageChannel();
+    channel.port1.onmessage = function() { wasmTable.get(step)(); };
+    channel.port2.postMessage(null);
+});
+
+// The game starts in steps, one a task: a phone's page would otherwise be
+// deaf to its player for the whole start. Then the browser runs the frames.
+void start_step()
+{
+    switch (page->start.step()) {
+    case GameStart::Progress::going:
+        in_next_task(start_step);
+        return;
+    case GameStart::Progress::failed:
+        return;
+    case GameStart::Progress::started:
+        break;
+    }
+    page->screen = page->start.screen();
+    page->loop.reset(new GameLoop(page->game, page->screen, page->presenter, page->inputs, page->pacing, page));
+    // Every joystick in a browser is a pad, read by polling; its button
+    // events would reach the input table as the handheld's buttons.
+    SDL_JoystickEventState(SDL_IGNORE);
+    emscripten_set_main_loop(animation_frame, 0, 0);
+    EM_ASM({ if (Module['gameStarted']) Module['gameStarted'](); });
+}
+
 } // namespace
 
 // A touch zone pressed (held 1) or let go (0): -1 left, 0 throw, +1 right.
@@ -146,13 +191,6 @@ int main(int argc, char** argv)
 {
     bool demo = argc > 1 && std::strcmp(argv[1], "--demo") == 0;
     page = new Page(demo);
-    page->screen = start_game(page->sdl, page->presenter, page->game, page->clock);
-    if (!page->screen)
-        return 1;
-    page->loop.reset(new GameLoop(page->game, page->screen, page->presenter, page->inputs, page->pacing, page));
-    // Every joystick in a browser is a pad, read by polling; its button
-    // events would reach the input table as the handheld's buttons.
-    SDL_JoystickEventState(SDL_IGNORE);
-    emscripten_set_main_loop(animation_frame, 0, 1);
-    return 0;
+    in_next_task(start_step);
+    emscripten_exit_with_live_runtime();
 }

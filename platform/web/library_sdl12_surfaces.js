@@ -8,7 +8,7 @@
 //
 // Every surface but the screen starts as a look: pixels it shares with every
 // surface of the same look, in a canvas nobody draws on (or none, for a blank
-// surface). A copy of a surface (SDL_ConvertSurface) takes its look; a blit
+// surface). A picture loaded from a file takes the file's look; a copy of a surface (SDL_ConvertSurface) takes its look; a blit
 // of a whole surface's size into a blank one takes the look of that part;
 // colour keying gives the look keyed. Looks are made once and kept by what
 // they were made from, so equal sprites share them. A surface gets a canvas
@@ -173,6 +173,36 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // A canvas with the pixels of an uncompressed 24-bit BMP file's bytes,
+    // or null for any other file.
+    bmpPixels: function(bytes) {
+      var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+      if (bytes.length < 54 || view.getUint16(0) !== 0x424d || view.getUint16(28, true) !== 24 ||
+          view.getUint32(30, true) !== 0) return null;
+      var start = view.getUint32(10, true);
+      var width = view.getInt32(18, true);
+      var rows = view.getInt32(22, true);
+      var height = Math.abs(rows);
+      var stride = (width * 3 + 3) & ~3;
+      if (width <= 0 || height === 0 || start + stride * height > bytes.length) return null;
+      var canvas = sdl12Surfaces.newCanvas(width, height);
+      var ctx = canvas.getContext('2d');
+      var image = ctx.createImageData(width, height);
+      var pixels = image.data;
+      // Rows are stored bottom up unless the height is negative; each pixel blue, green, red.
+      for (var y = 0; y < height; y++) {
+        var from = start + stride * (rows > 0 ? height - 1 - y : y);
+        for (var x = 0, to = y * width * 4; x < width; x++, from += 3, to += 4) {
+          pixels[to] = bytes[from + 2];
+          pixels[to + 1] = bytes[from + 1];
+          pixels[to + 2] = bytes[from];
+          pixels[to + 3] = 255;
+        }
+      }
+      ctx.putImageData(image, 0, 0);
+      return canvas;
+    },
+
     // A blit of a whole opaque surface's size, from inside the source, to
     // the corner of a blank surface without a clip rectangle makes it that
     // part of the source: it takes the part's look. Any other blit is the
@@ -199,6 +229,34 @@ mergeInto(LibraryManager.library, {
         SDL.surfaces[src] = srcData;
       }
     },
+  },
+
+  // A picture file read as SDL 1.2 reads it, into a look of its own (made
+  // once for each file): the emulation would have the browser decode every
+  // picture while the page loads, which holds the start up, and copy each
+  // one's pixels out at once, which the game never reads before locking.
+  // The game's pictures are uncompressed 24-bit BMPs.
+  SDL_LoadBMP_RW__deps: ['$sdl12Surfaces', '$sdl12', 'SDL_FreeRW', '$FS'],
+  SDL_LoadBMP_RW: function(stream, freesrc) {
+    var file = SDL.rwops[stream];
+    try {
+      if (!file) return 0;
+      var name = 'file:' + file.filename;
+      if (!sdl12Surfaces.looks[name]) {
+        var pixels = sdl12Surfaces.bmpPixels(FS.readFile(file.filename));
+        if (!pixels) {
+          sdl12.setError('Unsupported BMP format');
+          return 0;
+        }
+        sdl12Surfaces.looks[name] = sdl12Surfaces.newLook(pixels);
+      }
+      var look = sdl12Surfaces.looks[name];
+      var surf = SDL.makeSurface(look.canvas.width, look.canvas.height, 0, false, 'load:' + file.filename);
+      SDL.surfaces[surf].look = look;
+      return surf;
+    } finally {
+      if (file && freesrc) _SDL_FreeRW(stream);
+    }
   },
 
   SDL_ConvertSurface__deps: ['$sdl12Surfaces'],

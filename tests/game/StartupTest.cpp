@@ -21,7 +21,9 @@
 #include "GameDriver.h"
 #include "GameFiles.h"
 #include "GameLoop.h"
+#include "GameStart.h"
 #include "RealTimePacing.h"
+#include "ScreenPresenter.h"
 #include "SdlStandIn.h"
 
 namespace {
@@ -291,6 +293,70 @@ TEST(StartupTest, SdlRunsNoTimerThread)
     EXPECT_EQ(SDL_WasInit(SDL_INIT_TIMER), 0u);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK),
               Uint32(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK));
+}
+
+// The bytes of a surface's pixels, row by row.
+std::vector<Uint8> pixels_of(SDL_Surface* surface)
+{
+    SDL_LockSurface(surface);
+    const Uint8* pixels = static_cast<const Uint8*>(surface->pixels);
+    std::vector<Uint8> bytes(pixels, pixels + surface->h * surface->pitch);
+    SDL_UnlockSurface(surface);
+    return bytes;
+}
+
+// Taken one at a time, as a browser's page takes them, the steps of
+// starting start the same game as all at once: started by the last step
+// only, its time read then, it draws the same first picture as a game
+// started all at once at that time.
+TEST(StartupTest, StartedStepByStepTheGameIsTheSameAsStartedAtOnce)
+{
+    std::vector<GameStart::Progress> taken;
+    Uint32 started_at;
+    std::vector<Uint8> step_by_step;
+    {
+        ASSERT_EQ(chdir(VANTRELLE_DATA_DIR), 0);
+        SdlSystem sdl;
+        ScreenPresenter presenter;
+        Clock clock = Clock::stepped(1000);
+        Game game;
+        GameStart start(sdl, presenter, game, clock, 32);
+        do {
+            clock.advance(GameDriver::pass_ms);
+            taken.push_back(start.step());
+        } while (taken.back() == GameStart::Progress::going && taken.size() < 100);
+        started_at = clock.now();
+        EXPECT_EQ(game.state.start_ticks, started_at);
+        ASSERT_NE(start.screen(), nullptr);
+        game.draw_onto(start.screen());
+        step_by_step = pixels_of(start.screen());
+    }
+    std::vector<GameStart::Progress> expected(taken.size() - 1, GameStart::Progress::going);
+    expected.push_back(GameStart::Progress::started);
+    EXPECT_EQ(taken, expected);
+    EXPECT_GT(taken.size(), size_t(Game::build_steps)) << "the scene's objects are steps of their own";
+
+    GameDriver driver(32, started_at);
+    driver.game.draw_onto(driver.screen);
+    EXPECT_TRUE(pixels_of(driver.screen) == step_by_step) << "the first picture differs";
+}
+
+// A missing picture ends starting at the step that opens every picture,
+// before any is built, as starting all at once does.
+TEST(StartupTest, StartedStepByStepAMissingPictureEndsTheStartBeforeAnyIsBuilt)
+{
+    DataFolder folder({layout::pictures[std::size(layout::pictures) - 1]->file});
+    ASSERT_EQ(chdir(folder.path().c_str()), 0);
+    SdlSystem sdl;
+    ScreenPresenter presenter;
+    Clock clock = Clock::stepped(0);
+    Game game;
+    GameStart start(sdl, presenter, game, clock, 32);
+    GameStart::Progress progress;
+    while ((progress = start.step()) == GameStart::Progress::going) {
+    }
+    EXPECT_EQ(progress, GameStart::Progress::failed);
+    EXPECT_EQ(game.scene.background.picture, nullptr);
 }
 
 // The files the game can do without, driven in this process.
