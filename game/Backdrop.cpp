@@ -4,7 +4,6 @@
 
 #include "Coverage.h"
 
-
 namespace {
 
 // The part two boxes share; empty (0 wide or high) where they do not meet.

@@ -10,6 +10,8 @@
 #define BACKDROP_H
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include <SDL.h>
