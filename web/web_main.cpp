@@ -1,5 +1,5 @@
-// Vantrelle in a web page. The one loop turns once per animation frame of
-// the browser, paced by game time; `--demo` (the page's ?demo) lets the
+// Vantrelle in a web page. The one loop turns once per frame the display
+// shows, paced by game time; `--demo` (the page's ?demo) lets the
 // attract mode's player play. The page's title tells when the tree is
 // finished, for people and for tests. Gamepads play as on the desktop, in
 // the browser's standard numbering.
@@ -22,6 +22,11 @@
 #include "ReportTime.h"
 #include "ScreenPresenter.h"
 #include "SdlJoystick.h"
+
+// The page's frames (platform/web/library_sdl12_screen.js): `frame` runs once
+// for each frame the display shows, until they stop.
+extern "C" void page_each_frame(void (*frame)());
+extern "C" void page_stop_frames();
 
 namespace {
 
@@ -110,13 +115,13 @@ void show_finished_title(const Game& game)
 
 void end_game()
 {
-    emscripten_cancel_main_loop();
+    page_stop_frames();
     delete page;
     page = nullptr;
     EM_ASM({ if (Module['gameEnded']) Module['gameEnded'](); });
 }
 
-void animation_frame()
+void display_frame()
 {
     take_offered_pads();
     page->loop->turn();
@@ -138,7 +143,7 @@ EM_JS(void, in_next_task, (Step step), {
 });
 
 // The game starts in steps, one a task: a phone's page would otherwise be
-// deaf to its player for the whole start. Then the browser runs the frames.
+// deaf to its player for the whole start. Then the page runs the frames.
 void start_step()
 {
     switch (page->start.step()) {
@@ -155,7 +160,7 @@ void start_step()
     // Every joystick in a browser is a pad, read by polling; its button
     // events would reach the input table as the handheld's buttons.
     SDL_JoystickEventState(SDL_IGNORE);
-    emscripten_set_main_loop(animation_frame, 0, 0);
+    page_each_frame(display_frame);
     EM_ASM({ if (Module['gameStarted']) Module['gameStarted'](); });
 }
 

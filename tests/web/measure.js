@@ -40,13 +40,15 @@ function cpuSeconds(pid) {
   return ticks / ticksPerSecond;
 }
 
-// In the page: the hand's x in its row, or -1.
-function handX(mask, y, width) {
-  const picture = document.getElementById('canvas').getContext('2d').getImageData(0, y, width, 40).data;
+// In the page: the hand's x in its row of the picture the page shows, or -1.
+async function handX(mask, y, width) {
+  const shown = window.Module && Module.shownPicture && await Module.shownPicture();
+  if (!shown || shown.width !== width) return -1;
+  const picture = shown.data;
   const handWidth = Math.max(...mask.map((point) => point[0])) + 1;
   for (let x = 0; x + handWidth <= width; x++) {
     if (mask.every(([dx, dy, r, g, b]) => {
-      const at = (dy * width + x + dx) * 4;
+      const at = ((y + dy) * width + x + dx) * 4;
       return picture[at] === r && picture[at + 1] === g && picture[at + 2] === b;
     })) return x;
   }
@@ -56,8 +58,9 @@ function handX(mask, y, width) {
 // In the page, before it loads: notes when each step towards the first
 // picture ends, by the page's clock (0 is the navigation's start). It
 // watches the page from outside, through what any Emscripten page calls;
-// the first picture is looked for after every animation frame's callback,
-// the game's too, so it is seen in the frame that drew it.
+// once main has started, the picture the page shows is looked at in every
+// animation frame until the hand is seen, and the first picture is noted
+// at the frame whose look saw it.
 function noteSteps([mask, y, width]) {
   const steps = window.steps = {};
   const note = (name) => { if (!(name in steps)) steps[name] = performance.now(); };
@@ -96,18 +99,16 @@ function noteSteps([mask, y, width]) {
       const initialised = value.onRuntimeInitialized;
       value.onRuntimeInitialized = () => {
         note('main started');
+        requestAnimationFrame(lookForHand);
         if (initialised) initialised();
       };
     },
   });
-  const requestFrame = window.requestAnimationFrame;
-  window.requestAnimationFrame = function (callback) {
-    return requestFrame.call(window, (time) => {
-      callback(time);
-      if (!('first picture' in steps) && document.getElementById('canvas').width === width &&
-          window.handX(mask, y, width) >= 0) note('first picture');
-    });
-  };
+  async function lookForHand() {
+    const looked = performance.now();
+    if (await window.handX(mask, y, width) >= 0) steps['first picture'] = looked;
+    else requestAnimationFrame(lookForHand);
+  }
 }
 
 function median(values) {
@@ -207,8 +208,8 @@ async function playFigures(address, figures) {
   await page.keyboard.up('ArrowLeft');
   const walk = await page.evaluate(([mask, y, width]) => new Promise((done) => {
     let last = -2;
-    const look = () => {
-      const x = window.handX(mask, y, width);
+    const look = async () => {
+      const x = await window.handX(mask, y, width);
       if (x !== last) { last = x; requestAnimationFrame(look); return; }
       done({ x, seconds: (window.keyupAt - window.keydownAt) / 1000 });
     };

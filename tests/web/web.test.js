@@ -71,22 +71,24 @@ after(async () => {
 
 // Installed in every page: when the last key went down and up, by the page's
 // clock, and where a sprite's opaque pixels (`mask`, from the
-// native game) stand in the page's picture, its corner searched from left to
-// right in [fromX, toX) and top to bottom in [fromY, toY), within the
-// picture (`edge` searches to its edge): [x, y] or null.
+// native game) stand in the picture the page shows, its corner searched from
+// left to right in [fromX, toX) and top to bottom in [fromY, toY), within the
+// picture (`edge` searches to its edge): [x, y], or null (also while the
+// page shows no picture yet).
 function installPageHelpers() {
   window.edge = Infinity;
   ['keydown', 'keyup'].forEach((type) =>
     document.addEventListener(type, (event) => { window[type + 'At'] = event.timeStamp; }, true));
-  window.spriteAt = (mask, fromX, toX, fromY, toY) => {
-    const canvas = document.getElementById('canvas');
-    const picture = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  window.spriteAt = async (mask, fromX, toX, fromY, toY) => {
+    const shown = window.Module && Module.shownPicture && await Module.shownPicture();
+    if (!shown) return null;
+    const picture = shown.data;
     const width = Math.max(...mask.map((p) => p[0])) + 1;
     const height = Math.max(...mask.map((p) => p[1])) + 1;
-    for (let y = fromY; y < toY && y + height <= canvas.height; y++) {
-      for (let x = fromX; x < toX && x + width <= canvas.width; x++) {
+    for (let y = fromY; y < toY && y + height <= shown.height; y++) {
+      for (let x = fromX; x < toX && x + width <= shown.width; x++) {
         if (mask.every(([dx, dy, r, g, b]) => {
-          const at = ((y + dy) * canvas.width + x + dx) * 4;
+          const at = ((y + dy) * shown.width + x + dx) * 4;
           return picture[at] === r && picture[at + 1] === g && picture[at + 2] === b;
         })) return [x, y];
       }
@@ -158,6 +160,17 @@ async function listen(page, seconds) {
   await page.waitForFunction((until) => window.sound.listened >= until, from + seconds, { polling: 20 });
 }
 
+// Waits until `condition`, run in the page with `arg`, answers true, or a
+// promise of true: it is asked again after each animation frame of the page.
+// (Playwright's waitForFunction takes a promise for true at once.)
+async function waitInPage(page, condition, arg) {
+  const deadline = Date.now() + 30000;
+  while (!(await page.evaluate(condition, arg))) {
+    if (Date.now() > deadline) throw new Error('the page never answered true: ' + condition.toString());
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+  }
+}
+
 function handRow() {
   return native.hand_start[1];
 }
@@ -180,7 +193,7 @@ async function open(context, address, demo = false) {
   await page.goto(address);
   if (demo) return page;
   const [x, y] = native.hand_start;
-  await page.waitForFunction(([mask, x, y]) => window.spriteAt(mask, x, x + 1, y, y + 1), [native.hand, x, y]);
+  await waitInPage(page, ([mask, x, y]) => window.spriteAt(mask, x, x + 1, y, y + 1), [native.hand, x, y]);
   return page;
 }
 
@@ -197,16 +210,17 @@ async function restingHandX(page) {
 
 test('the page starts with no console error and shows the native first picture', async () => {
   const page = await open(browser, server.address + 'site/');
-  const different = await page.evaluate((points) => {
-    const canvas = document.getElementById('canvas');
-    const picture = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    return points.filter(([x, y, r, g, b]) => {
-      const at = (y * canvas.width + x) * 4;
+  const [different, shownSize] = await page.evaluate(async (points) => {
+    const shown = await Module.shownPicture();
+    const picture = shown.data;
+    return [points.filter(([x, y, r, g, b]) => {
+      const at = (y * shown.width + x) * 4;
       return picture[at] !== r || picture[at + 1] !== g || picture[at + 2] !== b;
-    });
+    }), [shown.width, shown.height]];
   }, native.still);
   assert.deepStrictEqual(await page.evaluate(() =>
     [document.getElementById('canvas').width, document.getElementById('canvas').height]), native.screen, "the game's screen");
+  assert.deepStrictEqual(shownSize, native.screen, 'the picture shown');
   assert.ok(native.still.length >= 300, 'several hundred points: ' + native.still.length);
   assert.deepStrictEqual(different, [], 'points that differ from the native picture');
   assert.strictEqual(await page.title(), 'Vantrelle');
@@ -285,7 +299,7 @@ test('the right arrow held half a second moves the hand 80 to 120 pixels; space 
   // A bulb in flight: the bulb's picture above the hand's.
   const bulbX = start + moved + 6;
   await page.keyboard.press('Space');
-  await page.waitForFunction(([mask, x, top]) => window.spriteAt(mask, x, x + 1, 0, top),
+  await waitInPage(page, ([mask, x, top]) => window.spriteAt(mask, x, x + 1, 0, top),
     [native.bulb, bulbX, handRow() - 10]);
   assert.deepStrictEqual(page.errors, []);
   await page.close();
@@ -324,10 +338,11 @@ test('a touch held on the right zone moves the hand right', async () => {
   const touchPoints = [{ x: zone.x + zone.width / 2, y: zone.y + zone.height / 2 }];
   const cdp = await context.newCDPSession(page);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints });
-  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1),
+  await waitInPage(page, ([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1),
     [native.hand, handRow(), start + 20]);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  assert.ok((await restingHandX(page)) > start + 20);
+  const rested = await restingHandX(page);
+  assert.ok(rested >= start + 20, `the hand went from ${start} to ${rested}`);
   await context.close();
 });
 
@@ -363,14 +378,14 @@ test('a standard gamepad plays as on the desktop: the d-pad moves without throwi
   const page = await open(context, server.address + 'site/');
   const start = await handX(page);
   await holdPadButton(page, padButton.dpadRight, true);
-  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1),
+  await waitInPage(page, ([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1),
     [native.hand, handRow(), start + 20]);
   assert.strictEqual(await page.evaluate(([mask, top]) => window.spriteAt(mask, 0, edge, 0, top),
     [native.bulb, handRow() - 10]), null, 'no bulb thrown by the d-pad');
   await holdPadButton(page, padButton.dpadRight, false);
 
   await holdPadButton(page, padButton.a, true);
-  await page.waitForFunction(([mask, top]) => window.spriteAt(mask, 0, edge, 0, top), [native.bulb, handRow() - 10]);
+  await waitInPage(page, ([mask, top]) => window.spriteAt(mask, 0, edge, 0, top), [native.bulb, handRow() - 10]);
   await holdPadButton(page, padButton.a, false);
 
   await holdPadButton(page, padButton.start, true);
@@ -386,7 +401,7 @@ test('a gamepad plugged in after the page started plays too', async () => {
   const start = await handX(page);
   await page.evaluate(() => { window.standInPad.pluggedIn = true; });
   await holdPadButton(page, padButton.dpadRight, true);
-  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1),
+  await waitInPage(page, ([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1),
     [native.hand, handRow(), start + 20]);
   assert.deepStrictEqual(page.errors, []);
   await context.close();
@@ -447,7 +462,7 @@ test('two fingers: a throw tapped while the other finger holds right, which stay
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [right] });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [right, throwing] });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [throwing] });
-  await page.waitForFunction(([mask, top]) => window.spriteAt(mask, 0, edge, 0, top), [native.bulb, handRow() - 10]);
+  await waitInPage(page, ([mask, top]) => window.spriteAt(mask, 0, edge, 0, top), [native.bulb, handRow() - 10]);
   assert.ok((await handX(page)) > start, 'the hand moved right');
   assert.deepStrictEqual(await page.evaluate(() => window.zonesTold), [[1, 1], [0, 1], [0, 0]]);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [right] });
@@ -493,9 +508,9 @@ test('after one visit the game starts and plays with no network; a rebuilt site 
 
   await page.reload();
   const [x, y] = native.hand_start;
-  await page.waitForFunction(([mask, x, y]) => window.spriteAt(mask, x, x + 1, y, y + 1), [native.hand, x, y]);
+  await waitInPage(page, ([mask, x, y]) => window.spriteAt(mask, x, x + 1, y, y + 1), [native.hand, x, y]);
   await page.keyboard.down('ArrowRight');
-  await page.waitForFunction(([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1), [native.hand, y, x + 20]);
+  await waitInPage(page, ([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1), [native.hand, y, x + 20]);
   await page.keyboard.up('ArrowRight');
 
   // The site rebuilt with a change, served again where it was.
@@ -506,7 +521,7 @@ test('after one visit the game starts and plays with no network; a rebuilt site 
   await page.reload();
   assert.strictEqual(await page.evaluate(() => document.querySelector('meta[name="build"]').content), '2');
   // The new build's worker takes over and keeps its own files only.
-  await page.waitForFunction((old) => caches.keys().then((names) => names.length === 1 && names[0] !== old), firstVersion);
+  await waitInPage(page, (old) => caches.keys().then((names) => names.length === 1 && names[0] !== old), firstVersion);
   assert.deepStrictEqual(page.errors, []);
   await context.close();
   await own.stop();
