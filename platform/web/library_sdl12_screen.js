@@ -302,7 +302,8 @@ mergeInto(LibraryManager.library, {
         if ('frames' in message) {
           var starting = message.frames && !wanted;
           wanted = message.frames;
-          if (starting) requestAnimationFrame(frame);
+          // The first frame is asked for at once: the game's first picture waits for it.
+          if (starting) frame();
         }
         if (message.read) {
           var seen = ctx.getImageData(0, 0, ctx.canvas.width, ctx.canvas.height);

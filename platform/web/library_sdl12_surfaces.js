@@ -8,7 +8,8 @@
 //
 // Every surface but the screen starts as a look: pixels it shares with every
 // surface of the same look, in a canvas nobody draws on (or none, for a blank
-// surface). A picture loaded from a file takes the file's look; a copy of a surface (SDL_ConvertSurface) takes its look; a blit
+// surface). A picture loaded from a file takes the file's look; a copy of a
+// surface (SDL_ConvertSurface) takes its look; a blit
 // of a whole surface's size into a blank one takes the look of that part;
 // colour keying gives the look keyed. Looks are made once and kept by what
 // they were made from, so equal sprites share them. A surface gets a canvas
@@ -121,7 +122,7 @@ mergeInto(LibraryManager.library, {
       return data;
     },
 
-    // Whether a surface is one of these: not the screen, whose canvas is the page's.
+    // Whether a surface is one of these: not the screen (library_sdl12_screen.js).
     shares: function(data) {
       return 'look' in data;
     },

@@ -183,8 +183,9 @@ async function handX(page) {
 // Opens the page and, but for the demo (whose player walks the hand away at
 // once), waits until its first picture is up: the hand is seen where the
 // game starts it. Collects the console's errors.
-async function open(context, address, demo = false) {
+async function open(context, address, demo = false, prepare = null) {
   const page = await context.newPage();
+  if (prepare) await page.addInitScript(prepare);
   page.errors = [];
   page.on('console', (message) => { if (message.type() === 'error') page.errors.push(message.text()); });
   page.on('pageerror', (error) => page.errors.push(error.message));
@@ -208,8 +209,16 @@ async function restingHandX(page) {
   }
 }
 
-test('the page starts with no console error and shows the native first picture', async () => {
-  const page = await open(browser, server.address + 'site/');
+// The page as it is, where a worker shows the pictures, and in a browser
+// that cannot hand a canvas to a worker, where the page shows them itself.
+const browsers = [
+  ['', null],
+  [' (a browser that cannot hand a canvas to a worker)',
+    () => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; }],
+];
+for (const [which, prepare] of browsers) test('the page starts with no console error, shows the native first picture ' +
+  'and plays' + which, async () => {
+  const page = await open(browser, server.address + 'site/', false, prepare);
   const [different, shownSize] = await page.evaluate(async (points) => {
     const shown = await Module.shownPicture();
     const picture = shown.data;
@@ -225,7 +234,13 @@ test('the page starts with no console error and shows the native first picture',
   assert.deepStrictEqual(different, [], 'points that differ from the native picture');
   assert.strictEqual(await page.title(), 'Vantrelle');
   assert.strictEqual(await page.textContent('#status'), 'Sound starts with your first key press or touch.');
-  if (process.env.VANTRELLE_SCREENSHOT) await page.screenshot({ path: process.env.VANTRELLE_SCREENSHOT });
+  if (process.env.VANTRELLE_SCREENSHOT && !prepare) await page.screenshot({ path: process.env.VANTRELLE_SCREENSHOT });
+  // The frames run: the hand walks while a key is held.
+  const start = await handX(page);
+  await page.keyboard.down('ArrowRight');
+  await waitInPage(page, ([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1),
+    [native.hand, handRow(), start + 10]);
+  await page.keyboard.up('ArrowRight');
   assert.deepStrictEqual(page.errors, []);
   await page.close();
 });
