@@ -161,7 +161,7 @@ void Scene::draw_onto(SDL_Surface* target, bool playing)
 
 void Scene::draw_step(layout::Object object, SDL_Surface* target)
 {
-    switch (layout::backdrop_role(object)) {
+    switch (layout::backdrop_roles[object]) {
     case layout::BackdropRole::base:
         backdrop.draw_onto(target);
         return;

@@ -199,6 +199,22 @@ constexpr BackdropRole backdrop_role(Object object)
                : BackdropRole::none;
 }
 
+// Each object's role, by object: one read for each step of a drawing.
+struct BackdropRoles {
+    BackdropRole of[object_count];
+    constexpr BackdropRole operator[](Object object) const { return of[int(object)]; }
+};
+
+constexpr BackdropRoles roles_in_backdrop()
+{
+    BackdropRoles roles{};
+    for (int i = 0; i < object_count; ++i)
+        roles.of[i] = backdrop_role(Object(i));
+    return roles;
+}
+
+inline constexpr BackdropRoles backdrop_roles = roles_in_backdrop();
+
 constexpr bool backdrop_fits_its_parts()
 {
     if (drawing_order[0].object != backdrop_parts[0] || scene_object(backdrop_parts[0]).kind != Kind::background)
@@ -215,7 +231,7 @@ constexpr bool backdrop_fits_its_parts()
         last_step = step;
     }
     for (const SceneObject& entry : scene_objects)
-        if (backdrop_role(entry.object) == BackdropRole::behind && entry.kind != Kind::pool)
+        if (backdrop_roles[entry.object] == BackdropRole::behind && entry.kind != Kind::pool)
             return false;
     return true;
 }

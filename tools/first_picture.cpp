@@ -10,7 +10,6 @@
 // the scene's drawing order draws over them later in a pass (the hand, the
 // meter, the bulbs, the sockets), and the time. Snow is drawn under them,
 // so they never depend on it.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -31,14 +30,12 @@
 
 namespace {
 
-// The parts of the scene that stand still: the window frame, the tree and
-// the clock, whose face stays while its hands go round.
-constexpr layout::Object still_parts[] = {layout::Object::window_frame, layout::Object::tree,
-                                          layout::Object::clock};
-
+// The parts of the scene that stand still: the backdrop's fronts (the
+// window frame, the tree) and the clock, whose face stays while its hands go
+// round.
 bool stands_still(layout::Object object)
 {
-    return std::find(std::begin(still_parts), std::end(still_parts), object) != std::end(still_parts);
+    return layout::backdrop_roles[object] == layout::BackdropRole::front || object == layout::Object::clock;
 }
 
 // Calls `draw` with the part as it may look during play: a sprite that

@@ -9,13 +9,13 @@
 // Every surface but the screen starts as a look: pixels it shares with every
 // surface of the same look, in a canvas nobody draws on (or none, for a blank
 // surface). A picture loaded from a file takes the file's look; a copy of a
-// surface (SDL_ConvertSurface) takes its look; a blit
-// of a whole surface's size into a blank one takes the look of that part;
-// colour keying gives the look keyed. Looks are made once and kept by what
-// they were made from, so equal sprites share them. A surface gets a canvas
-// of its own, with its look's pixels in it, as soon as anything else reads
-// or writes its canvas (drawing on it, filling it, locking it): to any
-// caller each surface is its own, with its own pixels.
+// surface (SDL_ConvertSurface) takes its look; a blit of a whole surface's
+// size into a blank one takes the look of that part; colour keying gives the
+// look keyed. Looks are made once and kept by what they were made from, so
+// equal sprites share them. A surface gets a canvas of its own, with its
+// look's pixels in it, as soon as anything else reads or writes its canvas
+// (drawing on it, filling it, locking it): to any caller each surface is its
+// own, with its own pixels.
 //
 // Surface data: `look` while the surface shares, else `own` and `ownCtx`,
 // with `version` counting the times its canvas was handed out (each may
