@@ -4,9 +4,12 @@
  * in a file that the measurement reads while the game runs, named by
  * VANTRELLE_PASS_COUNTS. Counting costs a memory increment, no I/O.
  * With VANTRELLE_STOP_AT_PICTURE=N the game stops itself (SIGSTOP) right
- * after showing its Nth picture, and with VANTRELLE_STOP_AT_QUIT=1 when it
- * quits SDL, its last picture still on the screen, so that exactly that
- * picture can be looked at from outside; SIGCONT lets it go on. */
+ * after showing its Nth picture, after SIGURG right after showing its next
+ * one, and with VANTRELLE_STOP_AT_QUIT=1 when it quits SDL, its last
+ * picture still on the screen, so that exactly that picture can be looked
+ * at from outside (a game stopped from outside may be halfway through
+ * drawing on a screen that is the display's own memory); SIGCONT lets it
+ * go on. */
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
 #endif
@@ -37,6 +40,24 @@ static struct PassCounts* counts(void)
     return shared;
 }
 
+static volatile sig_atomic_t stop_at_next_picture;
+
+static void ask_to_stop_at_next_picture(int signal_number)
+{
+    (void)signal_number;
+    stop_at_next_picture = 1;
+}
+
+/* Before the game's main, so that no SIGURG finds the game without it. */
+__attribute__((constructor)) static void listen_for_stop_requests(void)
+{
+    struct sigaction action = {0};
+    action.sa_handler = ask_to_stop_at_next_picture;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGURG, &action, NULL);
+}
+
 static void picture_shown(void)
 {
     static long stop_at = -1;
@@ -44,8 +65,10 @@ static void picture_shown(void)
         const char* number = getenv("VANTRELLE_STOP_AT_PICTURE");
         stop_at = number ? atol(number) : 0;
     }
-    if (stop_at > 0 && counts()->pictures == (uint64_t)stop_at)
+    if ((stop_at > 0 && counts()->pictures == (uint64_t)stop_at) || stop_at_next_picture) {
+        stop_at_next_picture = 0;
         raise(SIGSTOP);
+    }
 }
 
 /* A picture is shown by SDL_Flip, or by SDL_UpdateRect of its part of a

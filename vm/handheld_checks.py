@@ -162,7 +162,7 @@ class Checks:
         machine.run("press hold 1 %d" % HOLD_MS)
         left_x = self.hand_x(machine.picture(), depth)
         # The bulb is in the air a third of a second of play after the throw.
-        machine.run("press hold 12 50; usleep 300000; kill -STOP $game")
+        machine.run("press hold 12 50; usleep 300000; stop_after_next_picture")
         in_the_air = self.bulbs_in_the_air(machine.picture(), depth)
         machine.run("go_on; press hold 9 50")
         output, status = self.end_game(machine)
@@ -190,7 +190,7 @@ class Checks:
         machine.run("usleep 100000")
         right_x = self.hand_x(machine.picture(), depth)
         machine.keys(qcode)
-        machine.run("usleep 300000; kill -STOP $game")
+        machine.run("usleep 300000; stop_after_next_picture")
         in_the_air = self.bulbs_in_the_air(machine.picture(), depth)
         machine.run("go_on")
         machine.keys("esc")

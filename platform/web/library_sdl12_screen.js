@@ -54,6 +54,8 @@ mergeInto(LibraryManager.library, {
         sdl12Screen.copy(SDL.surfaces[src], srcrect, dstrect);
         return 0;
       };
+      // What the page shows, for those who check it (the tests): a promise
+      // of the canvas's ImageData, or of null before the screen is open.
       Module['shownPicture'] = function() {
         return sdl12Screen.presenter ? sdl12Screen.presenter.read() : Promise.resolve(null);
       };
@@ -198,8 +200,8 @@ mergeInto(LibraryManager.library, {
       var running = false;
       function frame() {
         if (!running) return;
-        sdl12Screen.frame();
         requestAnimationFrame(frame);
+        sdl12Screen.frame();
       }
       return {
         show: function(pixels, width, height) {

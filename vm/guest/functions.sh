@@ -45,6 +45,13 @@ go_on() {
   kill -CONT "$game"
 }
 
+# Has the game stop itself right after its next picture, and waits for it:
+# a picture looked at then is one the game has finished.
+stop_after_next_picture() {
+  kill -URG "$game"
+  wait_stopped
+}
+
 # Waits for the game to end; its output, then its status.
 end_game() {
   wait "$waiter"
