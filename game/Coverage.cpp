@@ -31,11 +31,11 @@ bool Coverage::read()
 
 long Coverage::pixel(int x, int y) const
 {
-    Uint32 a = read(grounds[0], x, y), b = read(grounds[1], x, y);
+    Uint32 a = value_at(grounds[0], x, y), b = value_at(grounds[1], x, y);
     return a == b ? long(a) : -1;
 }
 
-Uint32 Coverage::read(const SDL_Surface* surface, int x, int y)
+Uint32 Coverage::value_at(const SDL_Surface* surface, int x, int y)
 {
     Uint32 value = 0;
     std::memcpy(&value, at(surface, x, y), surface->format->BytesPerPixel);

@@ -50,7 +50,7 @@ private:
     {
         return static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel;
     }
-    static Uint32 read(const SDL_Surface* surface, int x, int y);
+    static Uint32 value_at(const SDL_Surface* surface, int x, int y);
 
     SDL_Surface* grounds[2] = {nullptr, nullptr};
     int locked = 0;

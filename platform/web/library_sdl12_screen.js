@@ -50,8 +50,9 @@ mergeInto(LibraryManager.library, {
       };
       var blit = SDL.blitSurface;
       SDL.blitSurface = function(src, srcrect, dst, dstrect, scale) {
-        if (!sdl12Screen.copies(src, dst, scale)) return blit(src, srcrect, dst, dstrect, scale);
-        sdl12Screen.copy(SDL.surfaces[src], srcrect, dstrect);
+        var look = sdl12Screen.lookToCopy(src, dst, scale);
+        if (!look) return blit(src, srcrect, dst, dstrect, scale);
+        sdl12Screen.copy(look, srcrect, dstrect);
         return 0;
       };
       // What the page shows, for those who check it (the tests): a promise
@@ -102,15 +103,17 @@ mergeInto(LibraryManager.library, {
       return screen.pixels;
     },
 
-    // Whether a blit is one the screen copies itself: an unscaled blit of
-    // an opaque surface (not the screen) onto the screen while it has no
-    // clip rectangle, from a picture of whole pixels: each one opaque or
-    // keyed out.
-    copies: function(src, dst, scale) {
+    // The look whose pixels a blit copies onto the screen, or null for a
+    // blit the screen does not copy itself. It copies an unscaled blit of an
+    // opaque surface (not the screen) onto the screen while it has no clip
+    // rectangle, from a picture of whole pixels: each one opaque or keyed out.
+    lookToCopy: function(src, dst, scale) {
       var screen = sdl12Screen.data;
-      if (!screen || SDL.surfaces[dst] !== screen || src === dst || scale || screen.clipRect) return false;
+      if (!screen || SDL.surfaces[dst] !== screen || src === dst || scale || screen.clipRect) return null;
       var srcData = SDL.surfaces[src];
-      return srcData.alpha === 255 && !!sdl12Screen.lookPixels(sdl12Surfaces.lookOf(srcData));
+      if (srcData.alpha !== 255) return null;
+      var look = sdl12Surfaces.lookOf(srcData);
+      return sdl12Screen.lookPixels(look) ? look : null;
     },
 
     // A look's pixels, read once, or null where it has none or a pixel
@@ -147,8 +150,7 @@ mergeInto(LibraryManager.library, {
 
     // The blit's part of the source, cut to the source and to the screen
     // (as the canvas cuts a drawing), copied but for its keyed pixels.
-    copy: function(srcData, srcrect, dstrect) {
-      var look = sdl12Surfaces.lookOf(srcData);
+    copy: function(look, srcrect, dstrect) {
       var from = look.pixels, fromWidth = look.canvas.width, fromHeight = look.canvas.height;
       var to = sdl12Screen.picture(), toWidth = sdl12Screen.data.width, toHeight = sdl12Screen.data.height;
       var sr = srcrect ? SDL.loadRect(srcrect) : { x: 0, y: 0, w: fromWidth, h: fromHeight };
