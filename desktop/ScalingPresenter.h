@@ -3,7 +3,7 @@
 // number, onto the display: in a window, as large as keeps the window within
 // three quarters of the desktop's height, or fullscreen at the desktop's own
 // resolution, centred on black at the largest scale that fits (F11 or
-// Alt+Enter switch, see DesktopEventFilter). Where SDL2 scales the window
+// Alt+Enter switch, see InputEdge). Where SDL2 scales the window
 // (WindowScaling), the window's surface is the picture's size and presenting
 // copies the picture there. A display that refuses a mode
 // gets the next smaller scale, down to 1, with one line on standard error.
@@ -33,9 +33,7 @@ public:
     SDL_Surface* open(int width, int height, int depth) override;
     void present() override;
 
-    // Asks for the switch between window and fullscreen, made when the
-    // next picture is presented (never inside SDL's event handling).
-    void request_switch() { switch_requested = true; }
+    void request_switch() override { switch_requested = true; }
 
     // The picture's scale on the display, whoever scales it.
     int scale() const { return picture_scale; }

@@ -12,7 +12,7 @@ bool HeadlessGame::start(int video_depth)
     return screen != nullptr;
 }
 
-GameLoop HeadlessGame::loop(Pacing& pacing, PassHooks* hooks)
+GameLoop HeadlessGame::loop(PassWatcher* watcher)
 {
-    return GameLoop(game, screen, presenter, inputs, pacing, hooks);
+    return GameLoop(game, screen, presenter, edge, watcher);
 }

@@ -1,13 +1,15 @@
 // The real game with no window and no sound device, for the tools that
 // look at its pictures and for the benchmarks: SDL's dummy drivers, a
 // stepped clock, SDL and everything of the game owned in the order that
-// shuts SDL down last, and no input but what is queued.
+// shuts SDL down last, and no input but what is queued (the dummy drivers
+// queue no events).
 #ifndef HEADLESS_GAME_H
 #define HEADLESS_GAME_H
 
 #include "Clock.h"
 #include "Game.h"
 #include "GameLoop.h"
+#include "InputEdge.h"
 #include "InputQueue.h"
 #include "ScreenPresenter.h"
 #include "SdlSystem.h"
@@ -20,8 +22,8 @@ public:
     // Starts the game from the working directory at the given depth; false
     // after it printed why it could not.
     bool start(int video_depth);
-    // The game's loop, paced by `pacing`, with `hooks` (if any).
-    GameLoop loop(Pacing& pacing, PassHooks* hooks = nullptr);
+    // The game's loop, with `watcher` (if any).
+    GameLoop loop(PassWatcher* watcher = nullptr);
 
 private:
     SdlSystem sdl;
@@ -31,6 +33,7 @@ public:
     Clock clock;
     Game game;
     InputQueue inputs;
+    InputEdge edge{inputs, linux_pads};
     SDL_Surface* screen = nullptr;
 };
 

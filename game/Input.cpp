@@ -16,14 +16,6 @@ Control button_control(Uint8 button)
     return Control::none;
 }
 
-Uint8 button_for(Control control)
-{
-    for (const ButtonBinding& binding : button_table)
-        if (binding.control == control)
-            return binding.button;
-    return 0;
-}
-
 static void press(Control control, GameState& state)
 {
     switch (control) {

@@ -22,8 +22,7 @@ struct ButtonBinding {
     Control control;
 };
 
-// The table itself: every key and button that stands for a control. Where
-// several buttons stand for one, the first is the one a stand-in player presses.
+// The table itself: every key and button that stands for a control.
 inline constexpr KeyBinding key_table[] = {
     {SDLK_LEFT, Control::left}, {SDLK_RIGHT, Control::right}, {SDLK_SPACE, Control::throw_bulb},
     {SDLK_ESCAPE, Control::quit}, {SDLK_q, Control::quit},
@@ -44,8 +43,6 @@ inline constexpr PlayerInput no_input{Control::none, false};
 
 Control key_control(SDLKey key);
 Control button_control(Uint8 button);
-// The first button of the table for a control (0 for none).
-Uint8 button_for(Control control);
 
 // What an event of SDL's stands for by the table: a key or a button of
 // joystick 0 pressed or let go of (a key or button the table does not

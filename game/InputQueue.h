@@ -6,14 +6,14 @@
 #ifndef INPUT_QUEUE_H
 #define INPUT_QUEUE_H
 
-#include "PlayerControls.h"
+#include "Input.h"
 
-class InputQueue : public PlayerControls {
+class InputQueue {
 public:
     static constexpr int capacity = 128;
 
-    void press(Control control) override { add(PlayerInput{control, true}); }
-    void release(Control control) override { add(PlayerInput{control, false}); }
+    void press(Control control) { add(PlayerInput{control, true}); }
+    void release(Control control) { add(PlayerInput{control, false}); }
 
     // Queues an input, one that stands for no control too (a key the
     // table does not list takes its pass like any other); false when the

@@ -20,7 +20,7 @@ bool FaceButtonKeys::is_face_key(SDLKey key)
     return face_key_bit(key) != 0;
 }
 
-bool FaceButtonKeys::take_own_event(const SDL_Event& event)
+bool FaceButtonKeys::take(const SDL_Event& event)
 {
     if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP)
         return false;
@@ -30,8 +30,8 @@ bool FaceButtonKeys::take_own_event(const SDL_Event& event)
     Uint32 was_held = held;
     held = event.type == SDL_KEYDOWN ? held | bit : held & ~bit;
     if (!was_held && held)
-        controls.press(Control::throw_bulb);
+        inputs.press(Control::throw_bulb);
     else if (was_held && !held)
-        controls.release(Control::throw_bulb);
+        inputs.release(Control::throw_bulb);
     return true;
 }

@@ -8,19 +8,20 @@
 #ifndef FACE_BUTTON_KEYS_H
 #define FACE_BUTTON_KEYS_H
 
-#include "OwnEvents.h"
-#include "PlayerControls.h"
+#include "InputQueue.h"
 
-class FaceButtonKeys : public OwnEvents {
+class FaceButtonKeys {
 public:
-    explicit FaceButtonKeys(PlayerControls& controls) : controls(controls) {}
+    explicit FaceButtonKeys(InputQueue& inputs) : inputs(inputs) {}
 
     static bool is_face_key(SDLKey key);
 
-    bool take_own_event(const SDL_Event& event) override;
+    // Takes the event if it is a face key's, pressing or letting go of the
+    // throw as it changes; answers whether it took it.
+    bool take(const SDL_Event& event);
 
 private:
-    PlayerControls& controls;
+    InputQueue& inputs;
     Uint32 held = 0;   // a bit for each face key held
 };
 

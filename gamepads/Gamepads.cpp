@@ -22,8 +22,8 @@ bool pressed(const JoystickState& pad, int button)
 
 } // namespace
 
-Gamepads::Gamepads(PlayerControls& controls, const PadNumbering& numbering)
-    : controls(controls), numbering(numbering)
+Gamepads::Gamepads(InputQueue& inputs, const PadNumbering& numbering)
+    : inputs(inputs), numbering(numbering)
 {
 }
 
@@ -97,10 +97,10 @@ void Gamepads::poll()
         now[int(control)] = any_pad_holds(control);
     for (Control control : pad_controls)
         if (held[int(control)] && !now[int(control)])
-            controls.release(control);
+            inputs.release(control);
     for (Control control : pad_controls)
         if (now[int(control)] && !held[int(control)])
-            controls.press(control);
+            inputs.press(control);
     for (Control control : pad_controls)
         held[int(control)] = now[int(control)];
 }

@@ -4,7 +4,7 @@
 // every pass the pads' state is read, and what changed is pressed or let
 // go of as the game's controls: the input table itself stays the
 // handheld's, and a pad's own button events are kept out of it (the
-// desktop takes them as its own; the browser queues no joystick events).
+// input edge drops them; the browser queues no joystick events).
 // The handheld's button device, joystick 0 with 19 buttons and no axes,
 // is never taken for a pad.
 #ifndef GAMEPADS_H
@@ -14,7 +14,7 @@
 
 #include "JoystickState.h"
 #include "PadNumbering.h"
-#include "PlayerControls.h"
+#include "InputQueue.h"
 
 class Gamepads {
 public:
@@ -23,7 +23,7 @@ public:
     // is seldom quite at 0.
     static constexpr Sint16 stick_dead_zone = 8000;
 
-    Gamepads(PlayerControls& controls, const PadNumbering& numbering);
+    Gamepads(InputQueue& inputs, const PadNumbering& numbering);
 
     static bool is_handheld_buttons(int index, const JoystickState& joystick);
 
@@ -50,7 +50,7 @@ private:
     Sint16 stick_x(const JoystickState& pad) const;
     bool any_face_button(const JoystickState& pad) const;
 
-    PlayerControls& controls;
+    InputQueue& inputs;
     const PadNumbering& numbering;
     std::vector<Pad> pads;
     bool held[int(Control::quit) + 1] = {};

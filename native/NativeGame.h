@@ -1,21 +1,30 @@
 // The game as the native program runs it, on a desktop or on the
 // handheld: SDL, the desktop's presenter (which shows the picture as it
-// is on the handheld's 320x240 screen), the real clock and the game, each
-// declared before what uses it, so that SDL shuts down last.
+// is on the handheld's 320x240 screen), the real clock, the game and the
+// input edge with every device a player plays with there, each declared
+// before what uses it, so that SDL shuts down last.
 #ifndef NATIVE_GAME_H
 #define NATIVE_GAME_H
 
 #include "Clock.h"
 #include "Game.h"
+#include "GameLoop.h"
+#include "InputEdge.h"
+#include "InputQueue.h"
 #include "ScalingPresenter.h"
 #include "SdlSystem.h"
 #include "VideoModes.h"
 
 class NativeGame {
 public:
-    // Starts SDL, the sound, the window and the game; false after printing
-    // the one line that says what failed.
+    // Starts SDL, the sound, the window, the game and the player's devices;
+    // false after printing the one line that says what failed.
     bool start();
+
+    // The native loop: turns at the game's own pace, each followed by a wait
+    // for the display's next refresh, until the player quits; `watcher`, if
+    // given, looks after every pass (tests).
+    void play(PassWatcher* watcher = nullptr);
 
     SdlSystem sdl;
     VideoModes modes;
@@ -23,6 +32,11 @@ public:
     Clock clock;
     Game game;
     SDL_Surface* screen = nullptr;
+    InputQueue inputs;
+    InputEdge edge{inputs, linux_pads};
+
+private:
+    void open_devices();
 };
 
 #endif

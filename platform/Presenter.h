@@ -16,6 +16,10 @@ public:
     virtual SDL_Surface* open(int width, int height, int depth) = 0;
     // Shows the picture drawn on that surface.
     virtual void present() = 0;
+    // Asks for the switch between a window and fullscreen, made when the
+    // next picture is presented (never inside SDL's event handling); a
+    // display without both takes no notice.
+    virtual void request_switch() {}
 };
 
 #endif

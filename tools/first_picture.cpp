@@ -26,7 +26,6 @@
 #include "HeadlessGame.h"
 #include "KoFont.h"
 #include "PngFile.h"
-#include "SteppedPacing.h"
 
 namespace {
 
@@ -146,8 +145,7 @@ int main(int argc, char** argv)
     HeadlessGame headless(1);
     if (!headless.start(depth))
         return 1;
-    SteppedPacing pacing(headless.clock, 1000.0 / designed_pass_ms);
-    headless.loop(pacing).run_pass(PlannedPass{headless.clock.now(), true});
+    headless.loop().run_pass(PlannedPass{headless.clock.now(), true});
     std::string error;
     bool saved = PngFile::save(headless.screen, picture, &error) &&
                  save_mask(fixed_parts(headless.game.scene, *headless.screen->format), mask, &error);

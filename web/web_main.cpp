@@ -6,22 +6,18 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include <emscripten.h>
 
-#include "AnimationFramePacing.h"
 #include "DemoPlayer.h"
-#include "EventReader.h"
 #include "Game.h"
 #include "GameLoop.h"
 #include "GameStart.h"
-#include "Gamepads.h"
+#include "InputEdge.h"
 #include "InputQueue.h"
 #include "PictureScale.h"
 #include "ReportTime.h"
 #include "ScreenPresenter.h"
-#include "SdlJoystick.h"
 
 // The page's frames (platform/web/library_sdl12_screen.js): `frame` runs once
 // for each frame the display shows, until they stop.
@@ -37,13 +33,15 @@ const int max_pads = 4;
 // run in the page's tasks after main(), so nothing of it lives on a stack.
 // SDL, declared first, shuts down after everything that uses it when the
 // game ends and the page is let go of.
-struct Page : public PassHooks {
-    explicit Page(bool demo) : demo(demo) {}
-
-    // Before every pass the page's devices are read into the inputs: the
-    // keys, as SDL's events, then the pads, or the demo player instead.
-    void before_pass(Uint32 now) override;
-    void after_pass(Uint32 now) override;
+struct Page {
+    // Before every pass the input edge reads the page's devices into the
+    // inputs: the keys, as SDL's events, then the pads, or the demo player
+    // instead, which also follows each pass.
+    explicit Page(bool demo) : demo(demo)
+    {
+        if (demo)
+            edge.let_play(&player);
+    }
 
     bool demo;
     SdlSystem sdl;
@@ -52,31 +50,13 @@ struct Page : public PassHooks {
     Game game;
     GameStart start{sdl, presenter, game, clock};
     SDL_Surface* screen = nullptr;
-    AnimationFramePacing pacing{clock};
     InputQueue inputs;   // the keys, the touch zones, the pads and the demo player press here
-    EventReader events{inputs};
+    InputEdge edge{inputs, browser_pads};
     DemoPlayer player{game, inputs, nullptr};
-    Gamepads pads{inputs, browser_pads};
-    std::vector<std::unique_ptr<SdlJoystick>> joysticks;
     bool taken[max_pads] = {};
     std::unique_ptr<GameLoop> loop;
     bool finished_shown = false;
 };
-
-void Page::before_pass(Uint32 now)
-{
-    events.read_events();
-    if (demo)
-        player.before_pass(now);
-    else
-        pads.poll();
-}
-
-void Page::after_pass(Uint32 now)
-{
-    if (demo)
-        player.after_pass(now);
-}
 
 Page* page = nullptr;
 
@@ -101,8 +81,7 @@ void take_offered_pads()
         if (page->taken[index] || !(offered & (1 << index)))
             continue;
         page->taken[index] = true;
-        page->joysticks.emplace_back(new SdlJoystick(index));
-        page->pads.add(index, *page->joysticks.back());
+        page->edge.add_joystick(index);
     }
 }
 
@@ -124,7 +103,7 @@ void end_game()
 void display_frame()
 {
     take_offered_pads();
-    page->loop->turn();
+    page->loop->turn(page->clock.now());
     if (!page->finished_shown && page->game.tree_finished()) {
         show_finished_title(page->game);
         page->finished_shown = true;
@@ -156,7 +135,8 @@ void start_step()
         break;
     }
     page->screen = page->start.screen();
-    page->loop.reset(new GameLoop(page->game, page->screen, page->presenter, page->inputs, page->pacing, page));
+    page->loop.reset(new GameLoop(page->game, page->screen, page->presenter, page->edge,
+                                  page->demo ? &page->player : nullptr));
     // Every joystick in a browser is a pad, read by polling; its button
     // events would reach the input table as the handheld's buttons.
     SDL_JoystickEventState(SDL_IGNORE);

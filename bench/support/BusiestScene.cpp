@@ -20,6 +20,8 @@ bool BusiestScene::start(int video_depth)
         std::printf("the game did not start in %s\n", VANTRELLE_DATA_DIR);
         return false;
     }
+    every_pass_loop.emplace(headless.loop());
+    display_loop.emplace(headless.loop());
     fill_the_sky();
     finish_the_tree();
     if (!game.tree_finished()) {
@@ -32,18 +34,20 @@ bool BusiestScene::start(int video_depth)
 
 void BusiestScene::run_pass()
 {
-    headless.loop(pacing, this).turn();
+    count_passes(every_pass_loop->turn_and_wait(clock, every_pass_wait));
 }
 
 void BusiestScene::run_display_turn()
 {
-    headless.loop(display_pacing, this).turn();
+    count_passes(display_loop->turn_and_wait(clock, display_wait));
 }
 
-void BusiestScene::before_pass(Uint32)
+// The sky is filled again between turns.
+void BusiestScene::count_passes(int passes)
 {
-    ++passes_run;
-    if (++passes_since_sky_filled == sky_refill_passes)
+    passes_run += passes;
+    passes_since_sky_filled += passes;
+    if (passes_since_sky_filled >= sky_refill_passes)
         fill_the_sky();
 }
 

@@ -8,14 +8,14 @@
 #ifndef BUSIEST_SCENE_H
 #define BUSIEST_SCENE_H
 
-#include "DisplayRatePacing.h"
+#include <optional>
+
 #include "DisplayRefresh.h"
+#include "DisplayWait.h"
 #include "GameLoop.h"
 #include "HeadlessGame.h"
-#include "PassHooks.h"
-#include "SteppedPacing.h"
 
-class BusiestScene : private PassHooks {
+class BusiestScene {
 public:
     // Starts the game from its data folder at the given depth and sets the
     // scene; false after printing why it could not.
@@ -35,12 +35,14 @@ public:
     Clock& clock = headless.clock;
     Game& game = headless.game;
     SDL_Surface*& screen = headless.screen;
-    SteppedPacing pacing{clock, 1000.0 / designed_pass_ms};
-    DisplayRatePacing display_pacing{clock, DisplayRefresh::usual_hz};
+    // Made once the game has started: each keeps its own pacing.
+    std::optional<GameLoop> every_pass_loop;
+    DisplayWait every_pass_wait{clock, 1000.0 / designed_pass_ms};
+    std::optional<GameLoop> display_loop;
+    DisplayWait display_wait{clock, DisplayRefresh::usual_hz};
 
 private:
-    void before_pass(Uint32 now) override;
-    void after_pass(Uint32) override {}
+    void count_passes(int passes);
 
     void fill_the_sky();
     void finish_the_tree();

@@ -18,8 +18,8 @@ int clamp_frame(int frame)
 
 } // namespace
 
-DemoPlayer::DemoPlayer(Game& game, PlayerControls& controls, FILE* log)
-    : game(game), controls(controls), log(log)
+DemoPlayer::DemoPlayer(Game& game, InputQueue& inputs, FILE* log)
+    : game(game), inputs(inputs), log(log)
 {
     for (int frame = 0; frame < meter_frames; ++frame) {
         peak_of_frame[frame] = 0;
@@ -32,7 +32,7 @@ DemoPlayer::DemoPlayer(Game& game, PlayerControls& controls, FILE* log)
 void DemoPlayer::before_pass(Uint32)
 {
     if (space_held) {
-        controls.release(Control::throw_bulb);
+        inputs.release(Control::throw_bulb);
         space_held = false;
         return;
     }
@@ -160,14 +160,14 @@ void DemoPlayer::walk_hand_to(unsigned hand_x)
     if (wanted == game.state.direction)
         return;
     if (wanted == 0)
-        controls.release(game.state.direction > 0 ? Control::right : Control::left);
+        inputs.release(game.state.direction > 0 ? Control::right : Control::left);
     else
-        controls.press(wanted > 0 ? Control::right : Control::left);
+        inputs.press(wanted > 0 ? Control::right : Control::left);
 }
 
 void DemoPlayer::throw_bulb(int socket, int frame)
 {
-    controls.press(Control::throw_bulb);
+    inputs.press(Control::throw_bulb);
     space_held = true;
     throw_asked = true;
     flight_socket = socket;

@@ -11,19 +11,20 @@
 #include <SDL.h>
 
 #include "Game.h"
-#include "PassHooks.h"
-#include "PlayerControls.h"
+#include "InputQueue.h"
+#include "PassWatcher.h"
 
-class DemoPlayer : public PassHooks {
+class DemoPlayer : public PassWatcher {
 public:
     static constexpr int meter_frames = layout::meter_picture.frames;
 
-    // Plays through `controls`; writes a line about every throw to `log`,
+    // Plays into `inputs`; writes a line about every throw to `log`,
     // unless it is null.
-    DemoPlayer(Game& game, PlayerControls& controls, FILE* log);
+    DemoPlayer(Game& game, InputQueue& inputs, FILE* log);
 
-    // Before a pass: presses or lets go of the one control this pass needs, if any.
-    void before_pass(Uint32 now) override;
+    // Before a pass (the input edge asks): presses or lets go of the one
+    // control this pass needs, if any.
+    void before_pass(Uint32 now);
     // After a pass: follows the thrown bulb and notes how its flight ended.
     void after_pass(Uint32 now) override;
 
@@ -42,7 +43,7 @@ private:
     void end_of_flight(Uint32 now);
 
     Game& game;
-    PlayerControls& controls;
+    InputQueue& inputs;
     FILE* log;
     bool space_held = false;
     bool throw_asked = false;   // Space went down; the flight starts in that pass

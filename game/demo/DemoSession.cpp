@@ -3,18 +3,12 @@
 #include "PngFile.h"
 #include "ReportTime.h"
 
-DemoSession::DemoSession(Game& game, SDL_Surface* screen, InputQueue& inputs, const std::string& pictures_folder,
-                         FILE* log, PlayerControls* controls)
-    : game(game), screen(screen), inputs(inputs), demo_player(game, controls ? *controls : inputs, log),
-      pictures_folder(pictures_folder), log(log)
+DemoSession::DemoSession(Game& game, SDL_Surface* screen, InputEdge& edge, const std::string& pictures_folder,
+                         FILE* log)
+    : game(game), screen(screen), edge(edge), demo_player(game, edge.inputs, log), pictures_folder(pictures_folder),
+      log(log)
 {
-}
-
-void DemoSession::before_pass(Uint32 now)
-{
-    events.read_events();
-    if (!quit_asked)
-        demo_player.before_pass(now);
+    edge.let_play(&demo_player);
 }
 
 void DemoSession::after_pass(Uint32 now)
@@ -63,6 +57,7 @@ void DemoSession::save_picture(const char* name)
 
 void DemoSession::ask_to_quit()
 {
-    inputs.press(Control::quit);
+    edge.inputs.press(Control::quit);
+    edge.let_play(nullptr);
     quit_asked = true;
 }

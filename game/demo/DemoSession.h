@@ -1,7 +1,8 @@
 // A whole attract-mode game: the demo player at the controls, a picture of
 // the game saved part way through and one of the finished tree, and a quit
-// request a little while after the tree is finished. Before every pass it
-// also reads SDL's events, so that the demo's window can be closed.
+// request a little while after the tree is finished. The input edge it
+// plays through reads SDL's events too, so that the demo's window can be
+// closed.
 #ifndef DEMO_SESSION_H
 #define DEMO_SESSION_H
 
@@ -9,12 +10,11 @@
 #include <string>
 
 #include "DemoPlayer.h"
-#include "EventReader.h"
 #include "Game.h"
-#include "InputQueue.h"
-#include "PassHooks.h"
+#include "InputEdge.h"
+#include "PassWatcher.h"
 
-class DemoSession : public PassHooks {
+class DemoSession : public PassWatcher {
 public:
     // The mid-game picture is taken once this many bulbs are in.
     static constexpr int mid_game_bulbs = 3;
@@ -23,14 +23,15 @@ public:
     // A game that is not won in this time is given up.
     static constexpr Uint32 give_up_ms = 15 * 60 * 1000;
 
-    // Plays the game drawn on `screen`, whose inputs the loop takes from
-    // `inputs`. Saves pictures into `pictures_folder` unless it is empty;
-    // writes what happens to `log` unless it is null. The player plays
-    // through `controls`, or straight into the inputs when it is null.
-    DemoSession(Game& game, SDL_Surface* screen, InputQueue& inputs, const std::string& pictures_folder, FILE* log,
-                PlayerControls* controls = nullptr);
+    // Plays the game drawn on `screen`, its player reading into the inputs
+    // through `edge` until the session asks to quit. Saves pictures into
+    // `pictures_folder` unless it is empty; writes what happens to `log`
+    // unless it is null.
+    DemoSession(Game& game, SDL_Surface* screen, InputEdge& edge, const std::string& pictures_folder, FILE* log);
+    ~DemoSession() override { edge.let_play(nullptr); }
+    DemoSession(const DemoSession&) = delete;
+    DemoSession& operator=(const DemoSession&) = delete;
 
-    void before_pass(Uint32 now) override;
     void after_pass(Uint32 now) override;
 
     const DemoPlayer& player() const { return demo_player; }
@@ -43,8 +44,7 @@ private:
 
     Game& game;
     SDL_Surface* screen;
-    InputQueue& inputs;
-    EventReader events{inputs};
+    InputEdge& edge;
     DemoPlayer demo_player;
     std::string pictures_folder;
     FILE* log;

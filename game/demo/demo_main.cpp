@@ -1,8 +1,11 @@
 // vantrelle-demo: the game plays itself, like an arcade cabinet's attract
 // mode, in a window on the real clock or, with --headless, without a window
-// on a clock of its own as fast as the machine allows.
+// on a clock of its own as fast as the machine allows. Either way the game
+// runs 200 passes a second of game time; --rate is how many turns of the
+// loop a second of the headless clock holds, as a display of that rate
+// would (200, the default: one pass and its picture a turn).
 //
-//   vantrelle-demo [--headless] [--rate PASSES_PER_SECOND] [--pictures FOLDER]
+//   vantrelle-demo [--headless] [--rate TURNS_PER_SECOND] [--pictures FOLDER]
 //
 // Run it from the folder that holds the game's files.
 #include <cstdio>
@@ -12,17 +15,16 @@
 
 #include "Clock.h"
 #include "DemoSession.h"
+#include "DisplayRefresh.h"
 #include "GameStart.h"
 #include "GameLoop.h"
-#include "RealTimePacing.h"
 #include "ScreenPresenter.h"
-#include "SteppedPacing.h"
 
 namespace {
 
 struct DemoOptions {
     bool headless = false;
-    double passes_per_second = 200;
+    double turns_per_second = 200;
     std::string pictures_folder;
 };
 
@@ -33,8 +35,8 @@ bool read_options(int argc, char** argv, DemoOptions& options)
         if (std::strcmp(argv[i], "--headless") == 0) {
             options.headless = true;
         } else if (std::strcmp(argv[i], "--rate") == 0 && has_value) {
-            options.passes_per_second = std::atof(argv[++i]);
-            if (!(options.passes_per_second >= 1 && options.passes_per_second <= 100000))
+            options.turns_per_second = std::atof(argv[++i]);
+            if (!(options.turns_per_second >= 1 && options.turns_per_second <= 100000))
                 return false;
         } else if (std::strcmp(argv[i], "--pictures") == 0 && has_value) {
             options.pictures_folder = argv[++i];
@@ -51,7 +53,7 @@ int main(int argc, char** argv)
 {
     DemoOptions options;
     if (!read_options(argc, argv, options)) {
-        std::printf("usage: vantrelle-demo [--headless] [--rate PASSES_PER_SECOND] [--pictures FOLDER]\n");
+        std::printf("usage: vantrelle-demo [--headless] [--rate TURNS_PER_SECOND] [--pictures FOLDER]\n");
         return 2;
     }
     SdlSystem sdl;
@@ -68,10 +70,11 @@ int main(int argc, char** argv)
     if (!screen)
         return 1;
     InputQueue inputs;
-    DemoSession session(game, screen, inputs, options.pictures_folder, stdout);
-    SteppedPacing stepped(clock, options.passes_per_second);
-    RealTimePacing real_time(clock);
-    Pacing& pacing = options.headless ? static_cast<Pacing&>(stepped) : real_time;
-    GameLoop(game, screen, presenter, inputs, pacing, &session).run_until_done();
+    InputEdge edge(inputs, linux_pads);
+    DemoSession session(game, screen, edge, options.pictures_folder, stdout);
+    // Headless, the stepped clock moves on by a turn's share of a second at
+    // the chosen rate; in a window, turns come once per display refresh.
+    DisplayWait wait(clock, options.headless ? options.turns_per_second : DisplayRefresh::rate_hz());
+    GameLoop(game, screen, presenter, edge, &session).run_until_done(clock, wait);
     return session.won() ? 0 : 1;
 }

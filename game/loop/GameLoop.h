@@ -1,32 +1,37 @@
-// The one main loop around the game's passes, paced by a Pacing: the game
-// itself, the attract mode, the browser's page and the tests all run it.
-// A pass: the hooks before it (the layers that read the player's devices
-// into the inputs), the game's update with the oldest input, the picture
-// drawn onto the screen and presented if the pacing says so, the bulb
-// offered to the sockets, then the hooks after it.
+// The one loop around the game's passes: the native program, the attract
+// mode, the browser's page and the tests all run it. A pass: the input
+// edge reads every device into the inputs, the game updates with the
+// oldest input, the picture is drawn onto the screen and presented if the
+// pacing says so, the bulb is offered to the sockets, then the watcher (if
+// any) looks. How a program waits between two turns is its own.
 #ifndef GAME_LOOP_H
 #define GAME_LOOP_H
 
+#include "Clock.h"
+#include "DisplayWait.h"
 #include "Game.h"
-#include "InputQueue.h"
+#include "InputEdge.h"
 #include "Pacing.h"
-#include "PassHooks.h"
+#include "PassWatcher.h"
 #include "Presenter.h"
 
 class GameLoop {
 public:
-    // The game draws onto `screen`, which `presenter` shows; hooks, if
-    // given, take part in every pass.
-    GameLoop(Game& game, SDL_Surface* screen, Presenter& presenter, InputQueue& inputs, Pacing& pacing,
-             PassHooks* hooks = nullptr);
+    // The game draws onto `screen`, which `presenter` shows; `watcher`, if
+    // given, looks after every pass.
+    GameLoop(Game& game, SDL_Surface* screen, Presenter& presenter, InputEdge& edge, PassWatcher* watcher = nullptr);
 
-    // One turn: the passes the pacing says are due now, at most one of them
-    // presented, then the pacing's wait. A pass that ends the game ends the
-    // turn. A browser calls this once per animation frame.
-    void turn();
+    // One turn at `now` on the program's clock: the passes the pacing says
+    // are due, at most one of them presented. A pass that ends the game
+    // ends the turn. Answers how many passes ran.
+    int turn(Uint32 now);
 
-    // Turns until a pass ends with done set (native programs).
-    void run_until_done();
+    // A turn at the time on `clock`, then the program's `wait` (a display's
+    // refresh; on a stepped clock, a turn's share of a second at its rate).
+    // Answers how many passes ran.
+    int turn_and_wait(Clock& clock, DisplayWait& wait);
+    // Turns and waits until a pass ends with done set.
+    void run_until_done(Clock& clock, DisplayWait& wait);
 
     // One pass, at its planned time.
     void run_pass(PlannedPass pass);
@@ -35,9 +40,9 @@ private:
     Game& game;
     SDL_Surface* screen;
     Presenter& presenter;
-    InputQueue& inputs;
-    Pacing& pacing;
-    PassHooks* hooks;
+    InputEdge& edge;
+    PassWatcher* watcher;
+    Pacing pacing;
 };
 
 #endif

@@ -1,7 +1,13 @@
-// How the loop spends its time: how many passes run in a turn, the game
-// time of each, which of their pictures are drawn and presented, and how
-// long to wait for the next turn. A pass whose picture is not presented
-// does everything else.
+// The game's pacing: passes by game time, 200 a second, whatever the rate
+// of the turns. At the start of each turn it answers how many passes are
+// due by game time since the turn before; each runs at its own game time
+// (so every timer acts as at one pass every 5 ms) and only the last of them
+// is presented. After a stall at most most_passes_per_picture passes run
+// and the game time they could not catch up is dropped: a machine too slow
+// for the passes themselves slows the game down instead of falling ever
+// further behind. What comes between two turns is each program's own: a
+// wait for the display's next refresh, the browser's next animation frame,
+// or a stepped clock moved on.
 #ifndef PACING_H
 #define PACING_H
 
@@ -19,14 +25,20 @@ struct PlannedPass {
 
 class Pacing {
 public:
-    virtual ~Pacing() = default;
-    // At the start of a turn: how many passes run now (bounded).
-    virtual int passes_due() = 0;
+    // 100 ms of play between two pictures at the most: passes that are
+    // not presented cost little, so only a display (or a machine) slower
+    // than ten pictures a second slows the game down.
+    static constexpr int most_passes_per_picture = 20;
+
+    // At the start of a turn at `now` on the program's clock: how many
+    // passes run now (bounded). The first turn runs one, at `now`.
+    int passes_due(Uint32 now);
     // Before each of them, `index` counting from 0.
-    virtual PlannedPass begin_pass(int index, int count) = 0;
-    // After the turn: a native loop waits here until the next turn is due;
-    // a pacing for a browser's animation frames returns at once.
-    virtual void end_turn() = 0;
+    PlannedPass begin_pass(int index, int count);
+
+private:
+    bool started = false;
+    Uint32 next_pass_ticks = 0;     // game time
 };
 
 #endif

@@ -1,18 +1,17 @@
 // The game can be won: the attract mode's player, using only the inputs a
 // player has, fills all seven sockets of the real game with the real files,
-// at the pass rates of slow, paced and fast machines, at both screen depths.
+// with turns as often as on slow, paced and fast machines (several passes a
+// turn, one, or turns without a pass), at both screen depths.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "DemoSession.h"
 #include "GameDriver.h"
-#include "GameLoop.h"
-#include "SteppedPacing.h"
 
 namespace {
 
 struct WinCase {
-    double passes_per_second;
+    double turns_per_second;
     int depth;
 };
 
@@ -22,9 +21,8 @@ TEST_P(DemoWinTest, FillsAllSevenSocketsAndTheTimeStandsStill)
 {
     GameDriver driver(GetParam().depth);
     Game& game = driver.game;
-    DemoSession session(game, driver.screen, driver.inputs, "", nullptr);
-    SteppedPacing pacing(driver.clock, GetParam().passes_per_second);
-    driver.loop(pacing, &session).run_until_done();
+    DemoSession session(game, driver.screen, driver.edge, "", nullptr);
+    driver.run_until_done(&session, GetParam().turns_per_second);
 
     EXPECT_TRUE(session.won()) << session.player().throws() << " throws";
     EXPECT_EQ(layout::socket_count, game.state.bulbs_placed);
@@ -38,11 +36,11 @@ TEST_P(DemoWinTest, FillsAllSevenSocketsAndTheTimeStandsStill)
     EXPECT_EQ(session.player().throws() - session.player().misses(), layout::socket_count);
 }
 
-INSTANTIATE_TEST_SUITE_P(PassRates, DemoWinTest,
+INSTANTIATE_TEST_SUITE_P(TurnRates, DemoWinTest,
                          ::testing::Values(WinCase{200, 32}, WinCase{60, 32}, WinCase{1000, 32},
                                            WinCase{200, 16}),
                          [](const ::testing::TestParamInfo<WinCase>& info) {
-                             return std::to_string(int(info.param.passes_per_second)) + "_passes_" +
+                             return std::to_string(int(info.param.turns_per_second)) + "_turns_" +
                                     std::to_string(info.param.depth) + "_bit";
                          });
 

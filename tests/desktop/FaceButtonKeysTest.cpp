@@ -1,15 +1,14 @@
 // The handheld's face buttons that arrive as keys: each of Left Alt, Left
 // Ctrl and Left Shift throws, together as one held button; through the
-// real game; and on a desktop (no framebuffer console) they stay keys
-// the game does not know.
+// real game; and where the input edge does not take them (a desktop, no
+// framebuffer console) they stay keys the game does not know.
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "EventReader.h"
+#include "DisplayRefresh.h"
 #include "FaceButtonKeys.h"
 #include "GameDriver.h"
-#include "PlaySession.h"
 
 namespace {
 
@@ -18,11 +17,18 @@ struct Told {
     bool pressed;
 };
 
-class ToldControls : public PlayerControls {
+// The inputs queued, taken off the queue.
+class ToldControls : public InputQueue {
 public:
-    void press(Control control) override { told.push_back({control, true}); }
-    void release(Control control) override { told.push_back({control, false}); }
-    std::vector<Told> told;
+    std::vector<Told> take_told()
+    {
+        std::vector<Told> told;
+        while (!empty()) {
+            PlayerInput input = take();
+            told.push_back({input.control, input.pressed});
+        }
+        return told;
+    }
 };
 
 SDL_Event key(Uint32 type, SDLKey sym) { return key_event(type, sym); }
@@ -52,12 +58,12 @@ TEST(FaceButtonKeysTest, TheThrowIsHeldFromTheFirstFaceKeyDownToTheLastUp)
     FaceButtonKeys keys(controls);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        controls.told.clear();
-        EXPECT_EQ(keys.take_own_event(step.event), step.taken);
-        ASSERT_EQ(controls.told.size(), step.told.size());
+        EXPECT_EQ(keys.take(step.event), step.taken);
+        std::vector<Told> told = controls.take_told();
+        ASSERT_EQ(told.size(), step.told.size());
         for (size_t i = 0; i < step.told.size(); ++i) {
-            EXPECT_EQ(controls.told[i].control, step.told[i].control);
-            EXPECT_EQ(controls.told[i].pressed, step.told[i].pressed);
+            EXPECT_EQ(told[i].control, step.told[i].control);
+            EXPECT_EQ(told[i].pressed, step.told[i].pressed);
         }
     }
 }
@@ -67,29 +73,31 @@ TEST(FaceButtonKeysTest, EachFaceKeyThrowsInTheRealGame)
     for (SDLKey face : {SDLK_LALT, SDLK_LCTRL, SDLK_LSHIFT}) {
         SCOPED_TRACE(int(face));
         GameDriver driver(32);
-        FaceButtonKeys keys(driver.inputs);
-        EventReader events(driver.inputs, &keys);
+        driver.edge.take_face_keys();
         driver.press_key(face);
-        events.read_events();
         driver.run_passes();
         EXPECT_TRUE(driver.thrown_bulb()->active);
         driver.release_key(face);
-        events.read_events();
         driver.run_passes();
         EXPECT_EQ(driver.game.state.fire, 0);
     }
 }
 
-// SDL's dummy video is no framebuffer console: the session leaves the
-// face keys to the input table, which knows none of them.
-TEST(FaceButtonKeysTest, ADesktopSessionLeavesThemToTheTable)
+// SDL's dummy video is no framebuffer console, where the native program
+// leaves the face keys to the input table, which knows none of them: each
+// takes its pass and throws nothing.
+TEST(FaceButtonKeysTest, OffTheConsoleTheyAreLeftToTheTable)
 {
     GameDriver driver(32);
-    VideoModes modes;
-    ScalingPresenter presenter(modes);
-    PlaySession session(presenter);
-    for (SDLKey face : {SDLK_LALT, SDLK_LCTRL, SDLK_LSHIFT})
-        EXPECT_FALSE(session.take_own_event(key_event(SDL_KEYDOWN, face))) << int(face);
+    EXPECT_FALSE(DisplayRefresh::on_framebuffer_console());
+    for (SDLKey face : {SDLK_LALT, SDLK_LCTRL, SDLK_LSHIFT}) {
+        SCOPED_TRACE(int(face));
+        driver.press_key(face);
+        driver.run_passes();
+        EXPECT_FALSE(driver.thrown_bulb()->active);
+        EXPECT_EQ(driver.game.state.fire, 0);
+        EXPECT_TRUE(driver.inputs.empty());
+    }
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "DesktopEvents.h"
 #include "GameDriver.h"
 #include "Gamepads.h"
+#include "InputEdge.h"
 #include "InputQueue.h"
 #include "StandInJoystick.h"
 
@@ -168,16 +168,17 @@ std::ostream& operator<<(std::ostream& out, const Recorded& r)
     return out << (r.pressed ? "press " : "release ") << int(r.control);
 }
 
-struct RecordingControls : PlayerControls {
-    void press(Control control) override { record.push_back({true, control}); }
-    void release(Control control) override { record.push_back({false, control}); }
+// The inputs queued, taken off the queue.
+struct RecordingControls : InputQueue {
     std::vector<Recorded> take()
     {
         std::vector<Recorded> taken;
-        taken.swap(record);
+        while (!empty()) {
+            PlayerInput input = InputQueue::take();
+            taken.push_back({input.pressed, input.control});
+        }
         return taken;
     }
-    std::vector<Recorded> record;
 };
 
 class GamepadsPolling : public ::testing::Test {
@@ -186,8 +187,6 @@ protected:
     Gamepads pads{controls, linux_pads};
     StandInJoystick first = StandInJoystick::pad();
     StandInJoystick second = StandInJoystick::pad();
-    VideoModes modes;
-    ScalingPresenter presenter{modes};
 };
 
 // Only changes are pressed or let go of, a swing from one side to the
@@ -238,31 +237,54 @@ TEST_F(GamepadsPolling, TheHandheldsButtonsAreNoPad)
     EXPECT_TRUE(controls.take().empty());
 }
 
-// SDL's joystick button events of both kinds of device: the handheld's
-// reach the game, a pad's never do; nothing else is kept by the desktop.
-TEST_F(GamepadsPolling, APadsOwnButtonEventsNeverReachTheGame)
-{
-    StandInJoystick handheld = StandInJoystick::handheld();
-    pads.add(0, handheld);
-    pads.add(1, second);
-    DesktopEvents desktop(pads, presenter);
-    for (Uint8 type : {SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP}) {
-        for (Uint8 button = 0; button < 19; ++button) {
-            EXPECT_FALSE(desktop.take_own_event(joystick_button_event(type, button, 0))) << int(button);
-            EXPECT_TRUE(desktop.take_own_event(joystick_button_event(type, button, 1))) << int(button);
-        }
+// SDL's joystick button events as the input edge reads them: the
+// handheld's reach the game, a pad's never do, other events do.
+class PadEvents : public ::testing::Test {
+protected:
+    // What reading `events` queues, through an edge whose joystick 0 is
+    // `zero` and whose joystick 1 is a pad.
+    std::vector<Recorded> read(const std::vector<SDL_Event>& events, StandInJoystick& zero)
+    {
+        RecordingControls inputs;
+        InputEdge edge(inputs, linux_pads);
+        edge.pads.add(0, zero);
+        edge.pads.add(1, second);
+        for (const SDL_Event& event : events)
+            driver.push(event);
+        edge.read(driver.clock.now());
+        return inputs.take();
     }
-    for (SDL_Event other : {key_event(SDL_KEYDOWN, SDLK_ESCAPE),
-                            key_event(SDL_KEYUP, SDLK_LEFT), GameDriver::typed_event(SDL_QUIT)})
-        EXPECT_FALSE(desktop.take_own_event(other));
+
+    GameDriver driver{32};
+    StandInJoystick handheld = StandInJoystick::handheld();
+    StandInJoystick second = StandInJoystick::pad();
+};
+
+TEST_F(PadEvents, APadsOwnButtonEventsNeverReachTheGame)
+{
+    for (Uint8 type : {SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP}) {
+        SCOPED_TRACE(int(type));
+        std::vector<SDL_Event> handhelds, pads;
+        std::vector<Recorded> expected;
+        for (Uint8 button = 0; button < 19; ++button) {
+            handhelds.push_back(joystick_button_event(type, button, 0));
+            pads.push_back(joystick_button_event(type, button, 1));
+            expected.push_back({type == SDL_JOYBUTTONDOWN, button_control(button)});
+        }
+        EXPECT_EQ(read(handhelds, handheld), expected);
+        EXPECT_TRUE(read(pads, handheld).empty());
+    }
+    EXPECT_EQ(read({key_event(SDL_KEYDOWN, SDLK_ESCAPE), key_event(SDL_KEYUP, SDLK_LEFT),
+                    GameDriver::typed_event(SDL_QUIT)},
+                   handheld),
+              (std::vector<Recorded>{{true, Control::quit}, {false, Control::left}, {true, Control::quit}}));
 }
 
 // With no handheld, joystick 0 may be a pad: its buttons are then a pad's.
-TEST_F(GamepadsPolling, APadAsJoystickZeroIsAPad)
+TEST_F(PadEvents, APadAsJoystickZeroIsAPad)
 {
-    pads.add(0, first);
-    DesktopEvents desktop(pads, presenter);
-    EXPECT_TRUE(desktop.take_own_event(joystick_button_event(SDL_JOYBUTTONDOWN, 9, 0)));
+    StandInJoystick first = StandInJoystick::pad();
+    EXPECT_TRUE(read({joystick_button_event(SDL_JOYBUTTONDOWN, 9, 0)}, first).empty());
 }
 
 // The real game, played with a pad.
@@ -270,18 +292,12 @@ class GamepadGame : public ::testing::Test {
 protected:
     GameDriver driver{32};
     Game& game = driver.game;
-    Gamepads pads{driver.inputs, linux_pads};
     StandInJoystick pad = StandInJoystick::pad();
 
-    void SetUp() override { pads.add(1, pad); }
+    // The input edge polls the pad before every pass.
+    void SetUp() override { driver.edge.pads.add(1, pad); }
 
-    void run_passes(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            pads.poll();
-            driver.run_passes();
-        }
-    }
+    void run_passes(int count) { driver.run_passes(count); }
 };
 
 TEST_F(GamepadGame, MovesThrowsAndQuits)

@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 #include "Clock.h"
-#include "DesktopEvents.h"
 #include "GameDriver.h"
+#include "InputEdge.h"
 #include "InputQueue.h"
 #include "ScaleNearest.h"
 #include "ScalingPresenter.h"
@@ -404,11 +404,14 @@ TEST_F(ScalingPresenterOnADisplay, F11AndAltEnterSwitchAndStayOutOfTheGame)
     ScalingPresenter presenter(display);
     ASSERT_NE(open(presenter), nullptr);
     InputQueue inputs;
-    Gamepads pads(inputs, linux_pads);
-    DesktopEvents desktop(pads, presenter);
+    InputEdge edge(inputs, linux_pads);
+    edge.take_window_keys(presenter);
     for (const Row& row : rows) {
         bool was_fullscreen = presenter.is_fullscreen();
-        EXPECT_EQ(!desktop.take_own_event(row.event), row.reaches_game) << row.name;
+        ASSERT_TRUE(push_event(row.event));
+        edge.read(0);
+        EXPECT_EQ(!inputs.empty(), row.reaches_game) << row.name;
+        inputs.take();
         presenter.present();
         EXPECT_EQ(presenter.is_fullscreen() != was_fullscreen, row.switches) << row.name;
     }

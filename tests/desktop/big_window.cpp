@@ -23,8 +23,7 @@
 #include <X11/keysym.h>
 
 #include "GameInXWindow.h"
-#include "PlaySession.h"
-#include "RealTimePacing.h"
+#include "GameLoop.h"
 #include "TopWindow.h"
 #include "WindowScaling.h"
 
@@ -35,9 +34,9 @@ const int passes_looked_at = 3;
 
 class BigWindowCheck {
 public:
-    BigWindowCheck(Game& game, SDL_Surface* screen, Clock& clock, PlaySession& session, ScalingPresenter& presenter,
+    BigWindowCheck(Game& game, SDL_Surface* screen, Clock& clock, InputEdge& edge, ScalingPresenter& presenter,
                    Display* x)
-        : game(game), screen(screen), clock(clock), session(session), presenter(presenter), x(x)
+        : game(game), screen(screen), clock(clock), edge(edge), presenter(presenter), x(x)
     {
         find_windows();
     }
@@ -64,7 +63,7 @@ public:
     // One pass of play at the clock's time.
     void run_pass()
     {
-        session.loop(game, screen, pacing).run_pass(PlannedPass{clock.now(), true});
+        GameLoop(game, screen, presenter, edge).run_pass(PlannedPass{clock.now(), true});
     }
 
     // Runs passes until `done` answers true after one, at most most_passes.
@@ -163,8 +162,7 @@ public:
     Game& game;
     SDL_Surface* screen;
     Clock& clock;
-    RealTimePacing pacing{clock};
-    PlaySession& session;
+    InputEdge& edge;
     ScalingPresenter& presenter;
     Display* x;
     Display* sdl_display = nullptr;
@@ -256,9 +254,8 @@ int main(int argc, char** argv)
     GameInXWindow real;
     if (!real.start("big_window"))
         return 2;
-    PlaySession session(real.native.presenter);
-    BigWindowCheck check(real.native.game, real.native.screen, real.native.clock, session, real.native.presenter,
-                         real.x);
+    NativeGame& native = real.native;
+    BigWindowCheck check(native.game, native.screen, native.clock, native.edge, native.presenter, real.x);
     run_checks(check);
     return check.all_held ? 0 : 1;
 }

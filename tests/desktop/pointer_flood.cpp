@@ -21,7 +21,7 @@
 #include <X11/keysym.h>
 
 #include "GameInXWindow.h"
-#include "PlaySession.h"
+#include "PassWatcher.h"
 #include "TopWindow.h"
 
 namespace {
@@ -45,7 +45,7 @@ struct Key {
 
 enum { right_down, right_up, escape_down, key_count };
 
-class PointerFlood : public PassHooks {
+class PointerFlood : public PassWatcher {
 public:
     PointerFlood(Game& game, Display* x, Window window) : game(game), x(x)
     {
@@ -61,7 +61,8 @@ public:
     }
     ~PointerFlood() override { SDL_SetEventFilter(previous_filter); }
 
-    void before_pass(Uint32) override
+    // What the next pass is to find: the user's keys and pointer, sent.
+    void before_next_pass()
     {
         ++pass;
         if (pass <= flood_passes)
@@ -81,6 +82,7 @@ public:
         note_act(right_up, direction_before == +1 && game.state.direction == 0);
         note_act(escape_down, game.state.done == 1);
         direction_before = game.state.direction;
+        before_next_pass();
     }
 
     // One line per key; answers whether every key acted in time.
@@ -184,8 +186,8 @@ int main(int argc, char** argv)
         return 2;
     if (keep_pointer_events)
         SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
-    PlaySession session(real.native.presenter);
     PointerFlood flood(real.native.game, real.x, game_window());
-    session.play(real.native.game, real.native.screen, real.native.clock, &flood);
+    flood.before_next_pass();
+    real.native.play(&flood);
     return flood.report() ? 0 : 1;
 }

@@ -9,12 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "DemoSession.h"
-#include "DisplayRatePacing.h"
+#include "DisplayWait.h"
 #include "GameDriver.h"
 #include "GameLoop.h"
-#include "PassHooksPair.h"
 #include "StandInFlip.h"
-#include "SteppedPacing.h"
 
 namespace {
 
@@ -31,10 +29,12 @@ struct TurnLog {
 TurnLog run_pacing(Uint32 flip_ms, Uint32 wall_ms)
 {
     Clock clock = Clock::stepped(start_ticks);
-    DisplayRatePacing pacing(clock, display_hz);
+    Pacing pacing;
+    DisplayWait display(clock, display_hz);
     TurnLog log;
     while (clock.now() - start_ticks < wall_ms) {
-        int count = pacing.passes_due();
+        Uint32 turn_start = clock.now();
+        int count = pacing.passes_due(turn_start);
         log.passes.push_back(count);
         for (int index = 0; index < count; ++index) {
             PlannedPass pass = pacing.begin_pass(index, count);
@@ -44,12 +44,12 @@ TurnLog run_pacing(Uint32 flip_ms, Uint32 wall_ms)
                 clock.advance(flip_ms);
             }
         }
-        pacing.end_turn();
+        display.wait_after(turn_start);
     }
     return log;
 }
 
-TEST(DisplayRatePacingTest, PassesKeepTheirGameTimeAndPicturesComeOncePerRefresh)
+TEST(DisplayPacingTest, PassesKeepTheirGameTimeAndPicturesComeOncePerRefresh)
 {
     struct Case {
         Uint32 flip_ms;
@@ -66,18 +66,18 @@ TEST(DisplayRatePacingTest, PassesKeepTheirGameTimeAndPicturesComeOncePerRefresh
         for (size_t pass = 0; pass < log.game_times.size(); ++pass)
             ASSERT_EQ(log.game_times[pass], start_ticks + pass * designed_pass_ms) << pass;
         for (int count : log.passes)
-            EXPECT_LE(count, DisplayRatePacing::most_passes_per_picture);
+            EXPECT_LE(count, Pacing::most_passes_per_picture);
     }
 }
 
 // A display far too slow for the game: every picture brings the most passes
 // it may, and the game slows down rather than falling ever further behind.
-TEST(DisplayRatePacingTest, AfterAStallThePassesPerPictureStayBounded)
+TEST(DisplayPacingTest, AfterAStallThePassesPerPictureStayBounded)
 {
     TurnLog log = run_pacing(200, 2000);
     ASSERT_GE(log.passes.size(), 9u);
     for (size_t turn = 1; turn < log.passes.size(); ++turn)
-        EXPECT_EQ(log.passes[turn], DisplayRatePacing::most_passes_per_picture) << turn;
+        EXPECT_EQ(log.passes[turn], Pacing::most_passes_per_picture) << turn;
     for (size_t pass = 1; pass < log.game_times.size(); ++pass)
         EXPECT_GE(log.game_times[pass] - log.game_times[pass - 1], designed_pass_ms);
 }
@@ -87,32 +87,47 @@ class GameOnDisplay {
 public:
     explicit GameOnDisplay(Uint32 flip_ms) : flip(clock, flip_ms), driver(32, clock, flip) {}
 
-    // Turns of the loop for this long on the clock; the stand-in flip
-    // learns each pass's game time after `hooks`, if any.
-    void play(Pacing& pacing, PassHooks* hooks, Uint32 wall_ms)
+    // Turns of the loop for this long on the clock, each followed by a wait
+    // for a display of `refresh_hz`; the stand-in flip learns each pass's
+    // game time after `session` has looked, if there is one.
+    void play(double refresh_hz, DemoSession* session, Uint32 wall_ms)
     {
-        PassHooksPair watched(hooks ? *hooks : flip, flip);
-        GameLoop loop = driver.loop(pacing, hooks ? static_cast<PassHooks*>(&watched) : &flip);
+        Watchers watchers{session, flip};
+        GameLoop loop = driver.loop(&watchers);
+        DisplayWait display(clock, refresh_hz);
         Uint32 start = clock.now();
         while (clock.now() - start < wall_ms)
-            loop.turn();
+            loop.turn_and_wait(clock, display);
     }
 
     Clock clock = Clock::stepped(start_ticks);
     StandInFlip flip;
     GameDriver driver;
     Game& game = driver.game;
+
+private:
+    // The session, if any, then the flip, after every pass.
+    struct Watchers : public PassWatcher {
+        Watchers(DemoSession* session, StandInFlip& flip) : session(session), flip(flip) {}
+        void after_pass(Uint32 now) override
+        {
+            if (session)
+                session->after_pass(now);
+            flip.after_pass(now);
+        }
+        DemoSession* session;
+        StandInFlip& flip;
+    };
 };
 
 TEST(DisplayRateGameTest, WithASlowFlipTheHandMovesTwoHundredPixelsASecond)
 {
     GameOnDisplay display(16);
-    DisplayRatePacing pacing(display.clock, display_hz);
     const unsigned leftmost = layout::hand_lowest_x;
     display.game.state.hand_x = leftmost;
     display.driver.press_key(SDLK_RIGHT);
     Uint32 start = display.clock.now();
-    display.play(pacing, nullptr, 1200);
+    display.play(display_hz, nullptr, 1200);
     double seconds = (display.clock.now() - start) / 1000.0;
     double speed = (display.game.state.hand_x - leftmost) / seconds;
     double pictures_per_second = display.flip.pictures().size() / seconds;
@@ -128,13 +143,13 @@ Uint32 flight_ms(Uint32 flip_ms)
     GameOnDisplay display(flip_ms);
     display.game.scene.power_meter->set_currentFrame(12);
     display.driver.press_key(SDLK_SPACE);
-    DisplayRatePacing pacing(display.clock, display_hz);
-    GameLoop loop = display.driver.loop(pacing, &display.flip);
+    GameLoop loop = display.driver.loop(&display.flip);
+    DisplayWait wait(display.clock, display_hz);
     Uint32 thrown = display.clock.now();
-    loop.turn();
+    loop.turn_and_wait(display.clock, wait);
     EXPECT_TRUE(display.driver.thrown_bulb()->active);
     while (display.driver.thrown_bulb()->active && display.clock.now() - thrown < 10000)
-        loop.turn();
+        loop.turn_and_wait(display.clock, wait);
     return display.clock.now() - thrown;
 }
 
@@ -154,15 +169,13 @@ TEST(DisplayRateGameTest, PresentedPicturesAreThoseOfEveryPassPlay)
     std::map<Uint32, std::uint64_t> every_pass;
     {
         GameOnDisplay display(0);
-        DemoSession session(display.game, display.driver.screen, display.driver.inputs, "", nullptr);
-        SteppedPacing pacing(display.clock, 1000.0 / designed_pass_ms);
-        display.play(pacing, &session, 8000);
+        DemoSession session(display.game, display.driver.screen, display.driver.edge, "", nullptr);
+        display.play(1000.0 / designed_pass_ms, &session, 8000);
         every_pass = display.flip.pictures();
     }
     GameOnDisplay display(16);
-    DemoSession session(display.game, display.driver.screen, display.driver.inputs, "", nullptr);
-    DisplayRatePacing pacing(display.clock, display_hz);
-    display.play(pacing, &session, 8000);
+    DemoSession session(display.game, display.driver.screen, display.driver.edge, "", nullptr);
+    display.play(display_hz, &session, 8000);
     ASSERT_GT(display.flip.pictures().size(), 400u);
     EXPECT_GE(session.player().throws(), 2);
     for (const auto& [game_time, picture] : display.flip.pictures()) {
@@ -176,9 +189,8 @@ TEST(DisplayRateGameTest, PresentedPicturesAreThoseOfEveryPassPlay)
 TEST(DisplayRateGameTest, TheDemoPlayerWinsWithASlowFlip)
 {
     GameOnDisplay display(16);
-    DemoSession session(display.game, display.driver.screen, display.driver.inputs, "", nullptr);
-    DisplayRatePacing pacing(display.clock, display_hz);
-    display.driver.loop(pacing, &session).run_until_done();
+    DemoSession session(display.game, display.driver.screen, display.driver.edge, "", nullptr);
+    display.driver.run_until_done(&session, display_hz);
     EXPECT_TRUE(session.won()) << session.player().throws() << " throws";
     EXPECT_EQ(session.player().throws() - session.player().misses(), layout::socket_count);
 }

@@ -1,13 +1,14 @@
 // The input edge: the queue of the player's inputs (oldest first, fixed in
-// size) and the reading of SDL's events into it, with a layer's own events
-// kept back and a quit request that SDL's queue lost answered once.
+// size) and the reading of SDL's events into it, with the window keys kept
+// back where they are taken and a quit request that SDL's queue lost
+// answered once.
 #include <csignal>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "EventReader.h"
 #include "GameDriver.h"
+#include "InputEdge.h"
 #include "InputQueue.h"
 
 namespace {
@@ -57,28 +58,24 @@ TEST(InputQueueTest, AFullQueueDropsWhatComesAndGoesOnInOrder)
     expect_inputs(inputs, {{Control::left, true}, {Control::throw_bulb, true}});
 }
 
-// Keeps the keys of one kind for itself.
-class KeepsKey : public OwnEvents {
+// Counts the switches between window and fullscreen asked of it.
+class SwitchCounter : public ScreenPresenter {
 public:
-    explicit KeepsKey(SDLKey key) : key(key) {}
-    bool take_own_event(const SDL_Event& event) override
-    {
-        bool own = (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == key;
-        taken += own ? 1 : 0;
-        return own;
-    }
-    SDLKey key;
-    int taken = 0;
+    void request_switch() override { ++switches; }
+    int switches = 0;
 };
 
 // Every event SDL has queued is read at once, in order; the table's kinds
-// become inputs (an unlisted key too: it takes its pass), other kinds none.
-TEST(EventReaderTest, ReadsEverythingQueuedByTheTableButALayersOwnEvents)
+// become inputs (an unlisted key too: it takes its pass), other kinds none;
+// a window key's press asks for the switch, and neither it nor its release
+// reaches the game.
+TEST(InputEdgeTest, ReadsEverythingQueuedByTheTableButTheWindowKeys)
 {
     GameDriver driver(32);
     InputQueue inputs;
-    KeepsKey layer(SDLK_F11);
-    EventReader events(inputs, &layer);
+    InputEdge edge(inputs, linux_pads);
+    SwitchCounter window;
+    edge.take_window_keys(window);
     driver.press_key(SDLK_RIGHT);
     driver.press_key(SDLK_F11);
     driver.push(joystick_button_event(SDL_JOYBUTTONDOWN, 13));
@@ -86,40 +83,53 @@ TEST(EventReaderTest, ReadsEverythingQueuedByTheTableButALayersOwnEvents)
     driver.release_key(SDLK_a);
     driver.push(GameDriver::typed_event(SDL_QUIT));
     driver.release_key(SDLK_F11);
-    events.read_events();
-    EXPECT_EQ(layer.taken, 2);
+    edge.read(driver.clock.now());
+    EXPECT_EQ(window.switches, 1);
     expect_inputs(inputs, {{Control::right, true}, {Control::throw_bulb, true}, {Control::none, false},
                            {Control::quit, true}});
     SDL_Event left;
     EXPECT_EQ(SDL_PollEvent(&left), 0);
 }
 
-TEST(EventReaderTest, AQuitRequestTheQueueLostIsReadOnceAfterWhatIsQueued)
+// Where the window keys are not taken (the page, the demo), they are keys
+// the table does not know.
+TEST(InputEdgeTest, WindowKeysNotTakenAreTheTables)
 {
     GameDriver driver(32);
     InputQueue inputs;
-    EventReader events(inputs);
+    InputEdge edge(inputs, linux_pads);
+    driver.press_key(SDLK_F11);
+    driver.release_key(SDLK_F11);
+    edge.read(driver.clock.now());
+    expect_inputs(inputs, {{Control::none, true}, {Control::none, false}});
+}
+
+TEST(InputEdgeTest, AQuitRequestTheQueueLostIsReadOnceAfterWhatIsQueued)
+{
+    GameDriver driver(32);
+    InputQueue inputs;
+    InputEdge edge(inputs, linux_pads);
     raise(SIGTERM);
     SDL_Event lost;
     while (SDL_PollEvent(&lost)) {
     }
     driver.press_key(SDLK_LEFT);
-    events.read_events();
+    edge.read(driver.clock.now());
     expect_inputs(inputs, {{Control::left, true}, {Control::quit, true}});
-    events.read_events();
+    edge.read(driver.clock.now());
     EXPECT_TRUE(inputs.empty());
 }
 
 // A quit request that SDL's queue kept is read as itself, once.
-TEST(EventReaderTest, AQuitRequestTheQueueKeptIsReadOnce)
+TEST(InputEdgeTest, AQuitRequestTheQueueKeptIsReadOnce)
 {
     GameDriver driver(32);
     InputQueue inputs;
-    EventReader events(inputs);
+    InputEdge edge(inputs, linux_pads);
     raise(SIGTERM);
-    events.read_events();
+    edge.read(driver.clock.now());
     expect_inputs(inputs, {{Control::quit, true}});
-    events.read_events();
+    edge.read(driver.clock.now());
     EXPECT_TRUE(inputs.empty());
 }
 

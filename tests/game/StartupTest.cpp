@@ -22,7 +22,6 @@
 #include "GameFiles.h"
 #include "GameLoop.h"
 #include "GameStart.h"
-#include "RealTimePacing.h"
 #include "ScreenPresenter.h"
 #include "SdlStandIn.h"
 
@@ -440,8 +439,7 @@ TEST(ShutdownTest, HaltsTheMusicOnlyIfItWasStarted)
                 driver.place_bulb(socket);
             music_halts = 0;
             driver.press_key(SDLK_ESCAPE);
-            RealTimePacing pacing(driver.clock);
-            driver.loop(pacing).run_until_done();
+            driver.run_until_done();
         }   // the game ends with its driver
         EXPECT_EQ(music_halts, placed == 7 ? 1 : 0);
     }

@@ -1,44 +1,36 @@
-// The real game played through the button layer: what each button does,
-// buttons changed together, and a whole game won with buttons alone.
+// The real game played through our own reader of the handheld's button
+// device, read by the input edge before each pass: what each button does,
+// and buttons changed together.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include "ButtonControls.h"
-#include "ButtonPolling.h"
-#include "Clock.h"
-#include "DemoSession.h"
+#include "ButtonPipe.h"
 #include "GameDriver.h"
-#include "GameLoop.h"
-#include "HandheldButtons.h"
-#include "PassHooksPair.h"
-#include "SteppedPacing.h"
-#include "TestWord.h"
 
 namespace {
 
 Uint32 bit(int number) { return Uint32(1) << number; }
 
-// The game with the button layer polled before each of its passes. The
+// The game with the button device read before each of its passes. The
 // bulb hangs still in the air, so a throw request stays to be seen.
 class ButtonGameTest : public ::testing::Test {
 protected:
-    void SetUp() override { driver.hold_bulb_at(0, 0); }
-
-    void hold(Uint32 word, int passes = 1)
+    void SetUp() override
     {
-        source.word = word;
-        for (int pass = 0; pass < passes; ++pass) {
-            polling.before_pass(driver.clock.now());
-            driver.run_passes();
-        }
+        ASSERT_TRUE(driver.edge.read_buttons_from(pipe.path.c_str()));
+        driver.hold_bulb_at(0, 0);
     }
 
+    // The device gives `word` once; the passes after it read no word, which
+    // changes nothing, as if the same word were read again.
+    void hold(Uint32 word, int passes = 1)
+    {
+        pipe.push(word);
+        driver.run_passes(passes);
+    }
+
+    ButtonPipe pipe;
     GameDriver driver{32};
     GameState& state = driver.game.state;
-    TestWord source;
-    HandheldButtons buttons{source};
-    ButtonPolling polling{buttons, driver.inputs};
 };
 
 struct Effect {
@@ -47,25 +39,20 @@ struct Effect {
     int done;
 };
 
-// What holding each of the 32 buttons does to a standing hand: what the
-// input table (checked button by button in InputTest) says of it.
-Effect effect_of_holding(int button)
-{
-    switch (button < 32 ? button_control(Uint8(button)) : Control::none) {
-    case Control::left: return {-1, 0, 0};
-    case Control::right: return {+1, 0, 0};
-    case Control::throw_bulb: return {0, 1, 0};
-    case Control::quit: return {0, 0, 1};
-    case Control::none: break;
-    }
-    return {0, 0, 0};
-}
+const Effect none{0, 0, 0}, left{-1, 0, 0}, right{+1, 0, 0}, throws{0, 1, 0}, quits{0, 0, 1};
+
+// What holding each of the 32 buttons does to a standing hand: buttons 1,
+// 2, 3 and 10 move it left, 5, 6, 7 and 11 right, 12 to 15 throw, 9 quits.
+const Effect effect_of_holding[32] = {
+    none,   left,   left,   left,   none, right, right, right, none, quits, left, right, throws, throws, throws, throws,
+    none,   none,   none,   none,   none, none,  none,  none,  none, none,  none, none,  none,   none,   none,   none,
+};
 
 TEST_F(ButtonGameTest, EveryButtonActsAsTheInputTableSaysAndLettingGoUndoesIt)
 {
     for (int button = 0; button < 32; ++button) {
         SCOPED_TRACE(button);
-        Effect held = effect_of_holding(button);
+        const Effect& held = effect_of_holding[button];
         hold(bit(button));
         EXPECT_EQ(state.direction, held.direction);
         EXPECT_EQ(state.fire, held.fire);
@@ -82,9 +69,9 @@ TEST_F(ButtonGameTest, ButtonsChangedTogetherReachTheGameOnePerPassInBitOrder)
     hold(bit(2) | bit(6) | bit(13) | bit(25));
     EXPECT_EQ(state.direction, -1);
     EXPECT_EQ(state.fire, 0);
-    hold(bit(2) | bit(6) | bit(13) | bit(25));
+    driver.run_passes();
     EXPECT_EQ(state.direction, +1);
-    hold(bit(2) | bit(6) | bit(13) | bit(25));
+    driver.run_passes();
     EXPECT_EQ(state.fire, 1);
 
     // Button 25's press comes next and changes nothing.
@@ -92,35 +79,18 @@ TEST_F(ButtonGameTest, ButtonsChangedTogetherReachTheGameOnePerPassInBitOrder)
     EXPECT_EQ(state.direction, +1);
     EXPECT_EQ(state.fire, 1);
     // Letting go of left while the hand goes right keeps it going.
-    hold(0);
+    driver.run_passes();
     EXPECT_EQ(state.direction, +1);
-    hold(0);
+    driver.run_passes();
     EXPECT_EQ(state.direction, 0);
     EXPECT_EQ(state.fire, 1);
-    hold(0);
+    driver.run_passes();
     EXPECT_EQ(state.fire, 0);
-    hold(0);
+    driver.run_passes();
     EXPECT_EQ(state.direction, 0);
     EXPECT_EQ(state.fire, 0);
     EXPECT_EQ(state.done, 0);
     EXPECT_TRUE(driver.inputs.empty());
-}
-
-TEST(ButtonWinTest, TheDemoPlayerWinsWithButtonsAlone)
-{
-    GameDriver driver(32);
-    Game& game = driver.game;
-    ButtonControls controls;
-    HandheldButtons buttons(controls);
-    ButtonPolling polling(buttons, driver.inputs);
-    DemoSession session(game, driver.screen, driver.inputs, "", nullptr, &controls);
-    PassHooksPair hooks(session, polling);
-    SteppedPacing pacing(driver.clock, 200);
-    driver.loop(pacing, &hooks).run_until_done();
-
-    EXPECT_TRUE(session.won()) << session.player().throws() << " throws";
-    EXPECT_EQ(game.state.bulbs_placed, layout::socket_count);
-    EXPECT_EQ(session.player().throws() - session.player().misses(), layout::socket_count);
 }
 
 } // namespace

@@ -9,14 +9,13 @@
 #include "GameStart.h"
 
 GameDriver::GameDriver(int depth, Uint32 start_ticks, const std::string& folder)
-    : own_clock(Clock::stepped(start_ticks)), own_pacing(own_clock, 1000.0 / pass_ms), clock(own_clock),
-      presenter(own_presenter)
+    : own_clock(Clock::stepped(start_ticks)), clock(own_clock), presenter(own_presenter)
 {
     start(depth, folder);
 }
 
 GameDriver::GameDriver(int depth, Clock& clock, Presenter& presenter)
-    : own_pacing(clock, 1000.0 / pass_ms), clock(clock), presenter(presenter)
+    : clock(clock), presenter(presenter)
 {
     start(depth, VANTRELLE_DATA_DIR);
 }
@@ -28,19 +27,6 @@ void GameDriver::start(int depth, const std::string& folder)
     screen = start_game(sdl, presenter, game, clock, depth);
     if (!screen)
         throw std::runtime_error("the game did not start in " + folder);
-}
-
-void GameDriver::Reading::before_pass(Uint32 now)
-{
-    events.read_events();
-    if (hooks)
-        hooks->before_pass(now);
-}
-
-void GameDriver::Reading::after_pass(Uint32 now)
-{
-    if (hooks)
-        hooks->after_pass(now);
 }
 
 SDL_Event GameDriver::typed_event(Uint8 type)
@@ -57,15 +43,20 @@ void GameDriver::push(SDL_Event event)
         throw std::runtime_error("the event queue is full");
 }
 
-GameLoop GameDriver::loop(Pacing& pacing, PassHooks* hooks)
+GameLoop GameDriver::loop(PassWatcher* watcher)
 {
-    reading.hooks = hooks;
-    return GameLoop(game, screen, presenter, inputs, pacing, &reading);
+    return GameLoop(game, screen, presenter, edge, watcher);
+}
+
+void GameDriver::run_until_done(PassWatcher* watcher, double turns_per_second)
+{
+    DisplayWait wait(clock, turns_per_second);
+    loop(watcher).run_until_done(clock, wait);
 }
 
 void GameDriver::run_pass_now(bool presented)
 {
-    loop(own_pacing).run_pass(PlannedPass{clock.now(), presented});
+    loop().run_pass(PlannedPass{clock.now(), presented});
 }
 
 void GameDriver::run_passes(int count)

@@ -1,9 +1,9 @@
 // The real game run pass by pass in this process, from a data folder, on a
 // stepped clock of its own: the driver is the program around the game (it
-// starts SDL and owns it, reads SDL's events into the game's inputs before
-// each pass, as every program does), input goes in as SDL events or
-// straight into the inputs, and the scene can be arranged by hand (a bulb
-// held still inside a socket, say).
+// starts SDL and owns it, reads SDL's events into the game's inputs through
+// the input edge before each pass, as every program does), input goes in as
+// SDL events or straight into the inputs, and the scene can be arranged by
+// hand (a bulb held still inside a socket, say).
 #ifndef GAME_DRIVER_H
 #define GAME_DRIVER_H
 
@@ -13,15 +13,14 @@
 
 #include "BothDepths.h"
 #include "Clock.h"
-#include "EventReader.h"
 #include "Game.h"
 #include "GameLoop.h"
+#include "InputEdge.h"
 #include "InputQueue.h"
 #include "Pacing.h"
 #include "ScreenPresenter.h"
 #include "SdlEvents.h"
 #include "SdlSystem.h"
-#include "SteppedPacing.h"
 
 class GameDriver {
 public:
@@ -51,9 +50,13 @@ public:
     void run_pass_now(bool presented = true);
     // Runs passes until the thrown bulb is free again; answers how many.
     int run_until_bulb_free(int limit = 5000);
-    // The game's loop, paced by `pacing`, with the driver's reading of
-    // SDL's events and then `hooks` (if any) before every pass.
-    GameLoop loop(Pacing& pacing, PassHooks* hooks = nullptr);
+    // The game's loop, reading through the driver's input edge, with
+    // `watcher` (if any) after every pass.
+    GameLoop loop(PassWatcher* watcher = nullptr);
+    // Turns of the loop until a pass ends with done set, the stepped clock
+    // moved on by a turn's share of a second at `turns_per_second` after
+    // each (as a display of that rate would wait).
+    void run_until_done(PassWatcher* watcher = nullptr, double turns_per_second = 1000.0 / pass_ms);
 
     KoBullet* thrown_bulb() const;
     BulbSocket& socket(int index) const { return *game.scene.sockets[index]; }
@@ -68,32 +71,19 @@ public:
     int active_flakes() const;
 
 private:
-    // Reads SDL's events, then lets the hooks given to loop() take part.
-    struct Reading : public PassHooks {
-        explicit Reading(EventReader& events) : events(events) {}
-        void before_pass(Uint32 now) override;
-        void after_pass(Uint32 now) override;
-        EventReader& events;
-        PassHooks* hooks = nullptr;
-    };
-
     void start(int depth, const std::string& folder);
 
     Clock own_clock;
     SdlSystem sdl;
     ScreenPresenter own_presenter;
-    SteppedPacing own_pacing;
 
 public:
     Clock& clock;
     Presenter& presenter;
     InputQueue inputs;
-    EventReader events{inputs};
+    InputEdge edge{inputs, linux_pads};
     Game game;
     SDL_Surface* screen = nullptr;
-
-private:
-    Reading reading{events};
 };
 
 // The game started at each screen depth that drawing must work at.

@@ -9,8 +9,16 @@ SDL_Surface* StandInFlip::open(int width, int height, int depth)
 void StandInFlip::present()
 {
     ScreenPresenter::present();
-    shown[pass_ticks] = fingerprint(screen);
+    last_picture = fingerprint(screen);
+    presented = true;
     clock.advance(flip_ms);
+}
+
+void StandInFlip::after_pass(Uint32 now)
+{
+    if (presented)
+        shown[now] = last_picture;
+    presented = false;
 }
 
 // FNV-1a over the picture's rows.

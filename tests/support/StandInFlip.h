@@ -1,7 +1,7 @@
 // A presenter for tests: it flips like the game's own, then takes as long as
 // a slow display would (moving the stepped clock on), and keeps a
 // fingerprint of every picture it shows with the game time of its pass,
-// which it learns by taking part in every pass.
+// which it learns by looking after every pass.
 #ifndef STAND_IN_FLIP_H
 #define STAND_IN_FLIP_H
 
@@ -9,18 +9,17 @@
 #include <map>
 
 #include "Clock.h"
-#include "PassHooks.h"
+#include "PassWatcher.h"
 #include "ScreenPresenter.h"
 
-class StandInFlip : public ScreenPresenter, public PassHooks {
+class StandInFlip : public ScreenPresenter, public PassWatcher {
 public:
     StandInFlip(Clock& clock, Uint32 flip_ms) : clock(clock), flip_ms(flip_ms) {}
 
     SDL_Surface* open(int width, int height, int depth) override;
     void present() override;
 
-    void before_pass(Uint32 now) override { pass_ticks = now; }
-    void after_pass(Uint32) override {}
+    void after_pass(Uint32 now) override;
 
     // Every picture shown, by the game time of its pass.
     const std::map<Uint32, std::uint64_t>& pictures() const { return shown; }
@@ -31,8 +30,9 @@ public:
 private:
     Clock& clock;
     Uint32 flip_ms;
-    Uint32 pass_ticks = 0;
     SDL_Surface* screen = nullptr;
+    bool presented = false;         // in the pass that is ending
+    std::uint64_t last_picture = 0;
     std::map<Uint32, std::uint64_t> shown;
 };
 

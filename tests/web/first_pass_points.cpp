@@ -12,7 +12,6 @@
 #include "Clock.h"
 #include "Game.h"
 #include "HeadlessGame.h"
-#include "SteppedPacing.h"
 
 namespace {
 
@@ -112,8 +111,7 @@ int main()
     HeadlessGame headless(1000);
     if (!headless.start(32))
         return 1;
-    SteppedPacing pacing(headless.clock, 1000.0 / designed_pass_ms);
-    headless.loop(pacing).run_pass(PlannedPass{headless.clock.now(), true});
+    headless.loop().run_pass(PlannedPass{headless.clock.now(), true});
     Game& game = headless.game;
     SDL_Surface* screen = headless.screen;
 

@@ -1,8 +1,7 @@
-#include "GameTimePacing.h"
+#include "Pacing.h"
 
-int GameTimePacing::passes_due()
+int Pacing::passes_due(Uint32 now)
 {
-    Uint32 now = clock.now();
     if (!started) {
         started = true;
         next_pass_ticks = now;
@@ -17,7 +16,7 @@ int GameTimePacing::passes_due()
     return most_passes_per_picture;
 }
 
-PlannedPass GameTimePacing::begin_pass(int index, int count)
+PlannedPass Pacing::begin_pass(int index, int count)
 {
     PlannedPass pass{next_pass_ticks, index == count - 1};
     next_pass_ticks += designed_pass_ms;
