@@ -162,8 +162,9 @@ TEST(DisplayRateGameTest, WithASlowFlipAThrowsFlightLastsAsLong)
     EXPECT_NEAR(double(slow), double(fast), 1000.0 / display_hz + 1);
 }
 
-// The demo player plays the same game under both pacings; every picture the
-// display shows is the one every-pass play shows at that game time.
+// The demo player plays the same game with every pass shown and with a
+// slow display; every picture the display shows is the one every-pass play
+// shows at that game time.
 TEST(DisplayRateGameTest, PresentedPicturesAreThoseOfEveryPassPlay)
 {
     std::map<Uint32, std::uint64_t> every_pass;

@@ -1,4 +1,5 @@
-// The hand, and the throw of the bulb it holds.
+// The hand, and the throw of the bulb it holds, at one screen depth: no
+// depth changes how they move.
 #include <algorithm>
 #include <tuple>
 
@@ -9,9 +10,9 @@
 
 namespace {
 
-using HandTest = GameAtDepth;
+using HandTest = GameTest;
 
-TEST_P(HandTest, StandsStillWithoutInput)
+TEST_F(HandTest, StandsStillWithoutInput)
 {
     driver.run_passes(50);
     EXPECT_EQ(game.state.hand_x, 155u);
@@ -22,7 +23,7 @@ TEST_P(HandTest, StandsStillWithoutInput)
 }
 
 // A pixel per pass, the press pass included, and never beyond its range.
-TEST_P(HandTest, MovesAPixelPerPassWithinItsRange)
+TEST_F(HandTest, MovesAPixelPerPassWithinItsRange)
 {
     struct Case {
         SDLKey key;
@@ -49,9 +50,9 @@ TEST_P(HandTest, MovesAPixelPerPassWithinItsRange)
 
 // The power meter's frame in the pass of the throw says how hard: every
 // frame throws the bulb straight up from the hand, faster than the one before.
-using LaunchTest = GameAtDepth;
+using LaunchTest = GameTest;
 
-TEST_P(LaunchTest, EveryMeterFrameThrowsFasterThanTheOneBefore)
+TEST_F(LaunchTest, EveryMeterFrameThrowsFasterThanTheOneBefore)
 {
     float slower = 0.0f;
     for (Uint32 frame = 0; frame < Uint32(layout::meter_picture.frames); ++frame) {
@@ -72,9 +73,9 @@ TEST_P(LaunchTest, EveryMeterFrameThrowsFasterThanTheOneBefore)
     }
 }
 
-using ThrowTest = GameAtDepth;
+using ThrowTest = GameTest;
 
-TEST_P(ThrowTest, ThrowsFromWhereTheHandIsAndPlaysTheThrowSound)
+TEST_F(ThrowTest, ThrowsFromWhereTheHandIsAndPlaysTheThrowSound)
 {
     game.state.hand_x = 40;
     driver.press_key(SDLK_SPACE);
@@ -89,7 +90,7 @@ TEST_P(ThrowTest, ThrowsFromWhereTheHandIsAndPlaysTheThrowSound)
 
 // A press during the flight waits and is carried out in the first pass
 // after the bulb has come down, at that pass's meter frame.
-TEST_P(ThrowTest, ARequestMadeInFlightWaitsForTheBulb)
+TEST_F(ThrowTest, ARequestMadeInFlightWaitsForTheBulb)
 {
     driver.press_key(SDLK_SPACE);
     driver.run_passes();
@@ -104,7 +105,7 @@ TEST_P(ThrowTest, ARequestMadeInFlightWaitsForTheBulb)
     EXPECT_EQ(driver.thrown_bulb()->y_velocity, launch_speed(25));
 }
 
-TEST_P(ThrowTest, APressAndReleaseInFlightThrowsNothing)
+TEST_F(ThrowTest, APressAndReleaseInFlightThrowsNothing)
 {
     driver.press_key(SDLK_SPACE);
     driver.release_key(SDLK_SPACE);
@@ -119,7 +120,7 @@ TEST_P(ThrowTest, APressAndReleaseInFlightThrowsNothing)
 
 // The bulb keeps its launch x whatever the hand does, rises, falls back
 // and frees itself when it leaves the screen at the bottom.
-TEST_P(ThrowTest, TheBulbRisesFallsAndLeaves)
+TEST_F(ThrowTest, TheBulbRisesFallsAndLeaves)
 {
     driver.press_key(SDLK_SPACE);
     driver.run_passes();
@@ -134,9 +135,5 @@ TEST_P(ThrowTest, TheBulbRisesFallsAndLeaves)
     EXPECT_LT(highest, 224 - 40);
     EXPECT_GE(bulb->y, 240.0f);
 }
-
-INSTANTIATE_AT_BOTH_DEPTHS(HandTest);
-INSTANTIATE_AT_BOTH_DEPTHS(LaunchTest);
-INSTANTIATE_AT_BOTH_DEPTHS(ThrowTest);
 
 } // namespace

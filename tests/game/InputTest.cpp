@@ -95,12 +95,12 @@ std::vector<Row> event_table()
     return rows;
 }
 
-using InputTest = GameAtDepth;
+using InputTest = GameTest;
 
 // Every row from every starting state: done is written in every pass, the
 // other values change only as the table says. The bulb is kept in flight
 // so that a requested throw stays pending and `fire` can be read.
-TEST_P(InputTest, EveryEventActsAsTheInputTableSays)
+TEST_F(InputTest, EveryEventActsAsTheInputTableSays)
 {
     driver.hold_bulb_at(10, 10);
     for (const Row& row : event_table()) {
@@ -124,7 +124,7 @@ TEST_P(InputTest, EveryEventActsAsTheInputTableSays)
     }
 }
 
-TEST_P(InputTest, APassWithoutAnEventClearsDoneAndKeepsTheRest)
+TEST_F(InputTest, APassWithoutAnEventClearsDoneAndKeepsTheRest)
 {
     driver.hold_bulb_at(10, 10);
     game.state = GameState{1, 1, -1, 100, 0, 0, game.state.start_ticks, 0};
@@ -136,7 +136,7 @@ TEST_P(InputTest, APassWithoutAnEventClearsDoneAndKeepsTheRest)
 }
 
 // Events that arrive together are taken one per pass, in queue order.
-TEST_P(InputTest, EachPassTakesOneEvent)
+TEST_F(InputTest, EachPassTakesOneEvent)
 {
     driver.hold_bulb_at(10, 10);
     driver.press_key(SDLK_RIGHT);
@@ -159,7 +159,7 @@ TEST_P(InputTest, EachPassTakesOneEvent)
 
 // The most recent direction press wins; letting go of the other one does
 // not stop the hand. The same with the handheld's buttons.
-TEST_P(InputTest, TheLatestDirectionWins)
+TEST_F(InputTest, TheLatestDirectionWins)
 {
     struct Controls {
         SDL_Event left_down, right_down, left_up, right_up;
@@ -190,7 +190,9 @@ TEST_P(InputTest, TheLatestDirectionWins)
 }
 
 // The pass that takes a quit request still draws the whole screen.
-TEST_P(InputTest, TheQuittingPassIsStillDrawn)
+using QuittingPassTest = GameAtDepth;
+
+TEST_P(QuittingPassTest, IsStillDrawnAtEveryDepth)
 {
     const SDL_Event quits[] = {GameDriver::typed_event(SDL_QUIT), key_event(SDL_KEYDOWN, SDLK_q),
                                joystick_button_event(SDL_JOYBUTTONDOWN, 9)};
@@ -209,7 +211,7 @@ TEST_P(InputTest, TheQuittingPassIsStillDrawn)
 // Kinds of event the table never acts on stay out of the queue once the
 // game has started, so a moving mouse never delays a key; the kinds it
 // acts on all come in.
-TEST_P(InputTest, OnlyTheKindsOfEventTheTableUsesAreQueued)
+TEST_F(InputTest, OnlyTheKindsOfEventTheTableUsesAreQueued)
 {
     const Uint8 left_out[] = {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
                               SDL_JOYAXISMOTION, SDL_JOYBALLMOTION, SDL_JOYHATMOTION};
@@ -220,6 +222,6 @@ TEST_P(InputTest, OnlyTheKindsOfEventTheTableUsesAreQueued)
         EXPECT_EQ(SDL_EventState(type, SDL_QUERY), SDL_ENABLE) << int(type);
 }
 
-INSTANTIATE_AT_BOTH_DEPTHS(InputTest);
+INSTANTIATE_AT_BOTH_DEPTHS(QuittingPassTest);
 
 } // namespace

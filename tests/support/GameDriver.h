@@ -93,4 +93,12 @@ protected:
     Game& game = driver.game;
 };
 
+// The game started at one depth, for what no depth changes (the input,
+// the rules that move things).
+class GameTest : public ::testing::Test {
+protected:
+    GameDriver driver{32};
+    Game& game = driver.game;
+};
+
 #endif
