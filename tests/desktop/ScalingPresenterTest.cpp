@@ -79,18 +79,23 @@ TEST(ScaleNearestTest, EveryPixelBecomesASquareAtEveryPixelSize)
     };
     const Format formats[] = {{8, 0, 0, 0}, {16, 0xF800, 0x07E0, 0x001F}, {24, 0xFF0000, 0xFF00, 0xFF},
                               {32, 0xFF0000, 0xFF00, 0xFF}};
+    // An odd left edge: 16-bit pixels at 2x no longer start on a 4-byte word.
     for (const Format& f : formats) {
         for (int scale : {1, 2, 3}) {
-            SCOPED_TRACE(std::to_string(f.bits) + " bits, " + std::to_string(scale) + "x");
-            SDL_Surface* target = SDL_CreateRGBSurface(SDL_SWSURFACE, 37 * scale + 9, 23 * scale + 5, f.bits, f.r, f.g, f.b, 0);
-            SDL_Surface* picture = noise(37, 23, *target->format);
-            SDL_Surface* before = noise(target->w, target->h, *target->format);
-            std::memcpy(target->pixels, before->pixels, size_t(before->pitch * before->h));
-            scale_nearest(*picture, *target, scale, 4, 3);
-            expect_scaled(picture, target, before, scale, 4, 3);
-            SDL_FreeSurface(picture);
-            SDL_FreeSurface(before);
-            SDL_FreeSurface(target);
+            for (int left : {4, 5}) {
+                SCOPED_TRACE(std::to_string(f.bits) + " bits, " + std::to_string(scale) + "x from " +
+                             std::to_string(left));
+                SDL_Surface* target =
+                    SDL_CreateRGBSurface(SDL_SWSURFACE, 37 * scale + 9, 23 * scale + 5, f.bits, f.r, f.g, f.b, 0);
+                SDL_Surface* picture = noise(37, 23, *target->format);
+                SDL_Surface* before = noise(target->w, target->h, *target->format);
+                std::memcpy(target->pixels, before->pixels, size_t(before->pitch * before->h));
+                scale_nearest(*picture, *target, scale, left, 3);
+                expect_scaled(picture, target, before, scale, left, 3);
+                SDL_FreeSurface(picture);
+                SDL_FreeSurface(before);
+                SDL_FreeSurface(target);
+            }
         }
     }
 }
