@@ -393,6 +393,20 @@ class Checks:
             self.play_with_buttons(machine, 16, name, "", True)
             self.result("%s: the picture scaled 2x" % name, machine.scaling_faults == 0,
                         self.scaling_detail(machine)[2:])
+            self.played_memory_figure(machine, name)
+
+    def played_memory_figure(self, machine, name):
+        """The game's peak resident memory (VmHWM) after a throw and two
+        seconds of play on the console keyboard."""
+        self.start_game(machine)
+        machine.keys("spc")
+        machine.run("usleep 2000000; stop_after_next_picture")
+        peak, _ = machine.run("grep VmHWM /proc/$game/status")
+        machine.run("go_on")
+        machine.keys("esc")
+        self.end_game(machine)
+        self.figure("%s: the game's peak resident memory after two seconds of play: %s"
+                    % (name, " ".join(peak[-1].split()[1:])))
 
     def machine_32(self):
         name = "32 bpp"
