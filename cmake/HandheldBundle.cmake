@@ -6,6 +6,11 @@
 #   vantrelle/vantrelle      the game, static and stripped
 #   vantrelle/README.txt     how to copy it to a device, which devices it fits
 #   vantrelle/<the game's 15 files>
+# and the entries of the handhelds' front ends, each starting the launcher:
+#   vantrelle/launch.sh      for front ends that start a folder's launch.sh
+#   vantrelle/config.json    the folder as an app of Onion's or the Miyoo's menu
+#   vantrelle/gmenu2x/vantrelle  a gmenu2x link, for its sections/games/
+#   vantrelle/icon.png, icon-32.png  the game's icon at 64 and 32 pixels
 set(bundle ${CMAKE_BINARY_DIR}/bundle/vantrelle)
 set(bundle_archive ${CMAKE_BINARY_DIR}/packages/vantrelle-${PROJECT_VERSION}-handheld-${VANTRELLE_ARM_ABI}.tar.gz)
 
@@ -14,16 +19,26 @@ set(VANTRELLE_LAUNCHER_TO_PROGRAMS .)
 configure_file(${PROJECT_SOURCE_DIR}/dist/vantrelle-launcher.sh.in ${bundle}/vantrelle.sh @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 configure_file(${PROJECT_SOURCE_DIR}/handheld/README.txt ${bundle}/README.txt COPYONLY)
+set(frontends ${PROJECT_SOURCE_DIR}/handheld/frontends)
+configure_file(${frontends}/launch.sh ${bundle}/launch.sh COPYONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+configure_file(${frontends}/config.json ${bundle}/config.json COPYONLY)
+configure_file(${frontends}/gmenu2x-link ${bundle}/gmenu2x/vantrelle COPYONLY)
+set(bundle_entries ${bundle}/launch.sh ${bundle}/config.json ${bundle}/gmenu2x/vantrelle)
 
 set(bundle_data ${VANTRELLE_DATA_FILES})
 list(TRANSFORM bundle_data PREPEND ${VANTRELLE_DATA_DIR}/)
 add_custom_command(
   OUTPUT ${bundle_archive}
   COMMAND ${CMAKE_COMMAND} -E copy ${bundle_data} ${bundle}
+  COMMAND ${CMAKE_COMMAND} -E copy ${VANTRELLE_DATA_DIR}/vantrelle-64.png ${bundle}/icon.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${VANTRELLE_DATA_DIR}/vantrelle-32.png ${bundle}/icon-32.png
   COMMAND ${CMAKE_STRIP} -o ${bundle}/vantrelle $<TARGET_FILE:vantrelle>
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packages
   COMMAND ${CMAKE_COMMAND} -E tar czf ${bundle_archive} vantrelle
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bundle
-  DEPENDS vantrelle ${bundle_data} ${bundle}/vantrelle.sh ${bundle}/README.txt
+  DEPENDS vantrelle ${bundle_data} ${VANTRELLE_DATA_DIR}/vantrelle-64.png ${VANTRELLE_DATA_DIR}/vantrelle-32.png
+          ${bundle}/vantrelle.sh ${bundle}/README.txt ${bundle_entries}
   COMMENT "The handheld bundle for ${VANTRELLE_ARM_ABI}")
 add_custom_target(handheld_bundle ALL DEPENDS ${bundle_archive})
+

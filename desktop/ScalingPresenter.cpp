@@ -44,15 +44,31 @@ SDL_Surface* ScalingPresenter::open(int width, int height, int wanted_depth)
     depth = wanted_depth;
     desktop_width = modes.desktop_width();
     desktop_height = modes.desktop_height();
-    if (PictureScale::fitting(desktop_width, desktop_height, width, height) <= 1) {
-        video = modes.set(width, height, depth, 0);
-        return video ? whole_pictures.open(video) : nullptr;
-    }
+    int fitting = PictureScale::fitting(desktop_width, desktop_height, width, height);
+    if (fitting <= 1 || modes.framebuffer_console())
+        return open_whole_screen(fitting);
     if (!open_window())
         return nullptr;
     // Every later mode comes in the canvas's format.
     depth = video->format->BitsPerPixel;
     return make_canvas() ? canvas : nullptr;
+}
+
+// The framebuffer console is shown in its own mode, which a picture that
+// fits fills by a whole scale; else, and on a desktop too small for 2x, the
+// mode is the picture's size.
+SDL_Surface* ScalingPresenter::open_whole_screen(int fitting)
+{
+    video = nullptr;
+    if (fitting >= 1 && modes.framebuffer_console())
+        video = modes.set(desktop_width, desktop_height, depth, 0);
+    if (!video)
+        video = modes.set(picture_width, picture_height, depth, 0);
+    if (!video)
+        return nullptr;
+    SDL_Surface* picture = whole_pictures.open(video, picture_width, picture_height);
+    picture_scale = whole_pictures.scale();
+    return picture;
 }
 
 bool ScalingPresenter::make_canvas()
@@ -98,11 +114,11 @@ bool ScalingPresenter::open_fullscreen()
     SDL_Surface* surface = modes.set(desktop_width, desktop_height, depth, SDL_FULLSCREEN);
     if (!surface || !takes_canvas_format(surface))
         return false;
-    int scale = PictureScale::fitting(surface->w, surface->h, picture_width, picture_height);
+    PictureScale::Placement placement = PictureScale::centred(surface->w, surface->h, picture_width, picture_height);
     video = surface;
-    picture_scale = drawn_scale = scale > 1 ? scale : 1;
-    left = (video->w - picture_width * picture_scale) / 2;
-    top = (video->h - picture_height * picture_scale) / 2;
+    picture_scale = drawn_scale = placement.scale;
+    left = placement.left;
+    top = placement.top;
     fullscreen = true;
     return true;
 }

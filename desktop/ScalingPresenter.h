@@ -8,8 +8,11 @@
 // copies the picture there. A display that refuses a mode
 // gets the next smaller scale, down to 1, with one line on standard error.
 // Where no scale above 1 fits even fullscreen (the handheld's 320x240
-// screen) the game draws on a picture of the screen's own format, which
-// presenting copies onto the screen whole (WholePictureScreen).
+// screen), and on the framebuffer console of any size, the game draws on a
+// picture of the screen's own format, which presenting copies onto the
+// screen whole (WholePictureScreen): on a framebuffer bigger than the
+// picture, in the framebuffer's own mode at the largest whole scale that
+// fits, centred on black.
 #ifndef SCALING_PRESENTER_H
 #define SCALING_PRESENTER_H
 
@@ -42,6 +45,7 @@ public:
     SDL_Surface* display() const { return video; }
 
 private:
+    SDL_Surface* open_whole_screen(int fitting);
     bool open_window();
     bool open_fullscreen();
     bool takes_canvas_format(const SDL_Surface* surface) const;

@@ -8,6 +8,7 @@
 #endif
 
 #include "DisplayRefresh.h"
+#include "ScaleNearest.h"
 #include "ScreenFormat.h"
 
 WholePictureScreen::~WholePictureScreen()
@@ -19,10 +20,13 @@ WholePictureScreen::~WholePictureScreen()
 #endif
 }
 
-SDL_Surface* WholePictureScreen::open(SDL_Surface* video)
+SDL_Surface* WholePictureScreen::open(SDL_Surface* video, int width, int height)
 {
     screen = video;
-    drawn = ScreenFormat::new_surface(*screen, screen->w, screen->h);
+    drawn = ScreenFormat::new_surface(*screen, width, height);
+    placement = PictureScale::centred(screen->w, screen->h, width, height);
+    if (screen->w != width || screen->h != height)
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     open_vertical_blank();
     return drawn;
 }
@@ -50,6 +54,20 @@ void WholePictureScreen::show()
     if (framebuffer >= 0)
         ioctl(framebuffer, FBIO_WAITFORVSYNC, &first_display);
 #endif
-    SDL_BlitSurface(drawn, nullptr, screen, nullptr);
+    if (placement.scale == 1) {
+        SDL_Rect at = {Sint16(placement.left), Sint16(placement.top), 0, 0};
+        SDL_BlitSurface(drawn, nullptr, screen, &at);
+    } else {
+        copy_scaled();
+    }
     SDL_Flip(screen);
+}
+
+void WholePictureScreen::copy_scaled()
+{
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) < 0)
+        return;
+    scale_nearest(*drawn, *screen, placement.scale, placement.left, placement.top);
+    if (SDL_MUSTLOCK(screen))
+        SDL_UnlockSurface(screen);
 }

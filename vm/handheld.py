@@ -7,7 +7,7 @@ prints when it is done, and time inside the guest is the guest's own (with
 --shift, qemu's -icount, it does not depend on how busy this machine is).
 The time limits here only end a machine that has stopped answering.
 
-    python3 vm/handheld.py [--window] [--depth 16|32] [--shift N] FOLDER
+    python3 vm/handheld.py [--window] [--depth 16|32] [--panel 640x480] [--shift N] FOLDER
 
 boots the machine for a person: qemu's window with the game in it, or the
 guest's shell on this terminal.
@@ -25,27 +25,32 @@ import sys
 import tempfile
 import time
 
-from pictures import read_ppm
+from pictures import read_ppm, unscaled
 
 BOOT_LIMIT_S = 120
 COMMAND_LIMIT_S = 120
+# The game's own picture, whatever the panel.
+PICTURE_SIZE = (320, 240)
+# The 16-bit machine's panels: the device tree of each.
+PANELS = {"320x240": "vexpress-16bpp.dtb", "640x480": "vexpress-640x480.dtb"}
 
 
 class GuestError(Exception):
     pass
 
 
-def machine_arguments(folder, depth, shift, share, sound_file, own_time=True):
-    """qemu's command line for the handheld at a depth, without its console.
-    With own_time, an idle machine's clock jumps to its next timer, so that
-    its timings never depend on the host's speed; a person playing wants it
-    to keep to the wall clock instead."""
+def machine_arguments(folder, depth, shift, share, sound_file, own_time=True, panel="320x240"):
+    """qemu's command line for the handheld at a depth (at 16 bits, with one
+    of the PANELS), without its console. With own_time, an idle machine's
+    clock jumps to its next timer, so that its timings never depend on the
+    host's speed; a person playing wants it to keep to the wall clock
+    instead."""
     common = ["-m", "256", "-nic", "none", "-kernel", os.path.join(folder, "vmlinuz"),
               "-initrd", os.path.join(folder, "initrd.cpio"), "-no-reboot"]
     if shift is not None:
         common += ["-icount", "shift=%d,sleep=%s" % (shift, "off" if own_time else "on")]
     if depth == 16:
-        machine = ["-M", "vexpress-a9", "-dtb", os.path.join(folder, "vexpress-16bpp.dtb"),
+        machine = ["-M", "vexpress-a9", "-dtb", os.path.join(folder, PANELS[panel]),
                    "-audiodev", "none,id=silent"]
         share_device = "virtio-9p-device"
         name = "vexpress"
@@ -70,9 +75,13 @@ def machine_arguments(folder, depth, shift, share, sound_file, own_time=True):
 class Handheld:
     """One boot of the emulated handheld, driven through its serial shell."""
 
-    def __init__(self, folder, depth, shift=None, share=None, sound_file=None, log=None):
+    def __init__(self, folder, depth, shift=None, share=None, sound_file=None, log=None, panel="320x240"):
         self.folder = folder
         self.depth = depth
+        self.panel = panel
+        # Pixels of the bigger panel's pictures that were not the game's
+        # picture scaled by a whole number and centred on black.
+        self.scaling_faults = 0
         self.shift = shift
         self.share = share
         self.sound_file = sound_file
@@ -89,7 +98,7 @@ class Handheld:
 
     def start(self):
         arguments, kernel_line = machine_arguments(self.folder, self.depth, self.shift, self.share,
-                                                   self.sound_file)
+                                                   self.sound_file, panel=self.panel)
         serial_path = os.path.join(self.sockets, "serial")
         qmp_path = os.path.join(self.sockets, "qmp")
         command = ["qemu-system-arm"] + arguments + [
@@ -228,14 +237,21 @@ class Handheld:
         self.qmp_command("screendump", filename=path, format=picture_format)
 
     def picture(self):
-        """The screen now (a Picture). The virt machine's framebuffer reaches
+        """The screen now (a Picture): on a bigger panel the game's picture
+        as the panel shows it scaled, each pixel that is not as it should be
+        counted in scaling_faults. The virt machine's framebuffer reaches
         its display through the kernel's deferred I/O, at most 50 ms of the
         machine's time after it was written: that long is waited first."""
         if self.depth == 32:
             self.run("usleep 100000")
         path = os.path.join(self.sockets, "screen.ppm")
         self.screendump(path)
-        return read_ppm(path)
+        screen = read_ppm(path)
+        if (screen.width, screen.height) == PICTURE_SIZE:
+            return screen
+        picture, faults = unscaled(screen, *PICTURE_SIZE)
+        self.scaling_faults += faults
+        return picture
 
     def keys(self, *qcodes):
         """Presses and releases keys, one after another."""
@@ -245,9 +261,9 @@ class Handheld:
                     {"type": "key", "data": {"down": down, "key": {"type": "qcode", "data": qcode}}}])
 
 
-def boot_for_a_person(folder, depth, shift, window):
+def boot_for_a_person(folder, depth, shift, window, panel):
     """qemu in the foreground: its window with the game, or the guest's shell here."""
-    arguments, kernel_line = machine_arguments(folder, depth, shift, None, None, own_time=False)
+    arguments, kernel_line = machine_arguments(folder, depth, shift, None, None, own_time=False, panel=panel)
     if window:
         command = ["qemu-system-arm"] + arguments + [
             "-append", kernel_line + " handheld.play", "-serial", "stdio"]
@@ -261,10 +277,13 @@ def main():
     parser = argparse.ArgumentParser(description="Boots the emulated handheld.")
     parser.add_argument("--window", action="store_true")
     parser.add_argument("--depth", type=int, default=16, choices=(16, 32))
+    parser.add_argument("--panel", default="320x240", choices=sorted(PANELS))
     parser.add_argument("--shift", type=int)
     parser.add_argument("folder")
     options = parser.parse_args()
-    boot_for_a_person(options.folder, options.depth, options.shift, options.window)
+    if options.panel != "320x240" and options.depth != 16:
+        parser.error("the bigger panel is the 16-bit machine's")
+    boot_for_a_person(options.folder, options.depth, options.shift, options.window, options.panel)
 
 
 if __name__ == "__main__":

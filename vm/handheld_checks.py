@@ -2,7 +2,7 @@
 joystick, the button device, the console keyboard; and its speed there.
 
     python3 vm/handheld_checks.py MACHINE DATA FIRST_PICTURE [--only NAMES]
-        [--speed-shifts 3,4,5] [--flicker-pictures N] [--docs PICTURE.png]
+        [--speed-shifts 3,4,5] [--panel 640x480] [--flicker-pictures N] [--docs PICTURE.png]
 
 MACHINE is what scripts/handheld-vm --assemble made, DATA the native
 build's data folder, FIRST_PICTURE the native build's first-picture tool.
@@ -59,9 +59,9 @@ class Checks:
     def figure(self, text):
         print("bench: handheld: %s" % text, flush=True)
 
-    def machine(self, depth, shift=CHECK_SHIFT, sound_file=None):
+    def machine(self, depth, shift=CHECK_SHIFT, sound_file=None, panel="320x240"):
         return Handheld(self.options.machine, depth, shift, share=self.share, sound_file=sound_file,
-                        log=os.path.join(self.work, "serial-%d-%d.log" % (depth, shift)))
+                        log=os.path.join(self.work, "serial-%d-%d-%s.log" % (depth, shift, panel)), panel=panel)
 
     # -- pictures ----------------------------------------------------------------
 
@@ -138,11 +138,19 @@ class Checks:
         differ = self.fixed_parts_differ(screen, depth)
         _, fixed = self.reference(depth)
         self.result("%s: start-up on fbcon" % name,
-                    mode[-2:] == ["320,240", str(depth)] and (screen.width, screen.height) == (320, 240)
-                    and differ == 0,
+                    mode[-2:] == [machine.panel.replace("x", ","), str(depth)]
+                    and (screen.width, screen.height) == (320, 240) and differ == 0 and machine.scaling_faults == 0,
                     "framebuffer %s at %s bpp; %d of %d pixels of the window frame, tree and clock face "
-                    "differ from the native first pass" % (mode[-2], mode[-1], differ, len(fixed)))
+                    "differ from the native first pass%s" % (mode[-2], mode[-1], differ, len(fixed),
+                                                            self.scaling_detail(machine)))
         return screen
+
+    @staticmethod
+    def scaling_detail(machine):
+        if machine.panel == "320x240":
+            return ""
+        return "; of the panel's pictures so far %d pixels are not the game's picture scaled by a whole number, " \
+               "centred on black" % machine.scaling_faults
 
     def play_with_buttons(self, machine, depth, name, start_buttons, check_start_up):
         """(b, c) The hand, a throw and the quit, through a button device.
@@ -375,6 +383,31 @@ class Checks:
                 self.demo(machine, name)
             self.failures(machine, name)
 
+    def machine_640(self):
+        """(5b) The 16-bit machine with a 640x480 panel: every picture looked
+        at is the game's scaled 2x pixel for pixel, centred on black; the
+        first one is the native first pass, the hand moves, a bulb flies."""
+        name = "640x480 16 bpp" + self.options.label
+        with self.machine(16, panel="640x480") as machine:
+            self.figure("%s machine booted in %.2f s of its time" % (name, machine.boot_s))
+            self.play_with_buttons(machine, 16, name, "", True)
+            self.result("%s: the picture scaled 2x" % name, machine.scaling_faults == 0,
+                        self.scaling_detail(machine)[2:])
+            self.played_memory_figure(machine, name)
+
+    def played_memory_figure(self, machine, name):
+        """The game's peak resident memory (VmHWM) after a throw and two
+        seconds of play on the console keyboard."""
+        self.start_game(machine)
+        machine.keys("spc")
+        machine.run("usleep 2000000; stop_after_next_picture")
+        peak, _ = machine.run("grep VmHWM /proc/$game/status")
+        machine.run("go_on")
+        machine.keys("esc")
+        self.end_game(machine)
+        self.figure("%s: the game's peak resident memory after two seconds of play: %s"
+                    % (name, " ".join(peak[-1].split()[1:])))
+
     def machine_32(self):
         name = "32 bpp"
         sound_file = os.path.join(self.work, "virt-sound.wav")
@@ -414,12 +447,15 @@ class Checks:
         self.figure("%s: the demo's peak resident memory over its whole game: %s"
                     % (name, " ".join(peak[-1].split()[1:])))
 
+    def panel_name(self):
+        return ("" if self.options.panel == "320x240" else self.options.panel + " ") + "16 bpp" + self.options.label
+
     def memory(self):
         """(6) The peak resident memory of a whole game by the demo player."""
-        with self.machine(16) as machine:
+        with self.machine(16, panel=self.options.panel) as machine:
             self.start_game(machine, "$demo", "VANTRELLE_STOP_AT_QUIT=1")
             machine.run("wait_stopped", limit=600)
-            self.peak_memory_figure(machine, "16 bpp" + self.options.label)
+            self.peak_memory_figure(machine, self.panel_name())
             machine.run("go_on")
             self.end_game(machine)
 
@@ -441,19 +477,42 @@ class Checks:
     def speed(self, shift):
         """(3) Passes, pictures, the game's CPU share and its first picture,
         all in the machine's time, at a nominal speed."""
-        with self.machine(16, shift) as machine:
+        with self.machine(16, shift, panel=self.options.panel) as machine:
             output, _ = machine.run('(cd "$game_folder" && pace "$preload" 4 "$counted")', limit=300)
         first = re.search(r"first picture ([0-9.]+) s", " ".join(output))
         pace = re.search(r"([0-9.]+) passes/s, ([0-9.]+) pictures/s, ([0-9.]+) % of the CPU over ([0-9.]+) s",
                          " ".join(output))
         ended = re.search(r"status (\d+)", output[-1])
         if not (first and pace):
-            self.result("16 bpp%s: speed at shift %d" % (self.options.label, shift), False, " | ".join(output))
+            self.result("%s: speed at shift %d" % (self.panel_name(), shift), False, " | ".join(output))
             return
-        self.figure("16 bpp%s, shift %d (%d MIPS): %s passes/s, %s pictures/s, the game %s %% of the CPU, "
+        self.figure("%s, shift %d (%d MIPS): %s passes/s, %s pictures/s, the game %s %% of the CPU, "
                     "first picture %s s after the start, over %s s of the machine's time; status %s"
-                    % (self.options.label, shift, 1000 >> shift, pace.group(1), pace.group(2), pace.group(3), first.group(1),
-                       pace.group(4), ended.group(1) if ended else "?"))
+                    % (self.panel_name(), shift, 1000 >> shift, pace.group(1), pace.group(2), pace.group(3),
+                       first.group(1), pace.group(4), ended.group(1) if ended else "?"))
+
+    def start_up(self, shift):
+        """(6) The first picture as a player's menu starts the game on a
+        device: from the exec of the bundle's launcher, with the kernel's
+        evdev loaded and a keyboard (the console's) and a joystick (the
+        button pusher's) present. The launcher is a copy of the bundle's,
+        beside the program linked with the pass counter."""
+        with self.machine(16, shift, panel=self.options.panel) as machine:
+            machine.run("modprobe evdev")
+            machine.run("start_buttons")
+            machine.run('rm -rf /tmp/launched && cp -r "$game_folder" /tmp/launched && '
+                        'cp "$counted" /tmp/launched/vantrelle')
+            devices, _ = machine.run("echo $(ls /dev/input)")
+            output, _ = machine.run('pace "$preload" 1 /tmp/launched/vantrelle.sh', limit=300)
+            machine.run("stop_buttons")
+        first = re.search(r"first picture ([0-9.]+) s", " ".join(output))
+        if not first:
+            self.result("%s: start-up from the launcher at shift %d" % (self.panel_name(), shift), False,
+                        " | ".join(output))
+            return
+        self.figure("%s, shift %d (%d MIPS): first picture %s s after the launcher's exec, with evdev loaded "
+                    "(/dev/input: %s)" % (self.panel_name(), shift, 1000 >> shift, first.group(1),
+                                         devices[-1].strip()))
 
     def close(self):
         if self.failed:
@@ -467,8 +526,10 @@ def main():
     parser.add_argument("machine")
     parser.add_argument("data")
     parser.add_argument("first_picture")
-    parser.add_argument("--only", default="16,32,speed")
+    parser.add_argument("--only", default="16,32,speed", help="of 16, 32, 640 (the machines), memory, speed, start-up")
     parser.add_argument("--speed-shifts", default="3,4,5")
+    parser.add_argument("--panel", default="320x240", choices=("320x240", "640x480"),
+                        help="the 16 bpp machine's panel for memory and speed (the 640 part has its own)")
     parser.add_argument("--flicker-pictures", type=int, default=100)
     parser.add_argument("--docs")
     parser.add_argument("--label", default="", help="said after each check's machine, e.g. ', static armel'")
@@ -477,14 +538,15 @@ def main():
     checks = Checks(options)
     parts = options.only.split(",")
     try:
-        for part, run in (("16", checks.machine_16), ("32", checks.machine_32)):
+        for part, machine, run in (("16", "16 bpp", checks.machine_16), ("32", "32 bpp", checks.machine_32),
+                                   ("640", "640x480 16 bpp", checks.machine_640)):
             if part in parts:
                 started = time.monotonic()
                 try:
                     run()
                 except GuestError as error:
-                    checks.result("%s bpp%s machine" % (part, options.label), False, str(error))
-                print("handheld: the %s bpp%s machine took %.0f s" % (part, options.label, time.monotonic() - started),
+                    checks.result("%s%s machine" % (machine, options.label), False, str(error))
+                print("handheld: the %s%s machine took %.0f s" % (machine, options.label, time.monotonic() - started),
                       flush=True)
         if "memory" in parts:
             try:
@@ -497,6 +559,11 @@ def main():
                     checks.speed(int(shift))
                 except GuestError as error:
                     checks.result("speed%s at shift %s" % (options.label, shift), False, str(error))
+        if "start-up" in parts:
+            try:
+                checks.start_up(CHECK_SHIFT)
+            except GuestError as error:
+                checks.result("start-up%s" % options.label, False, str(error))
     finally:
         checks.close()
     print("%d passed, %d failed" % (checks.passed, checks.failed))

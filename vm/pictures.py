@@ -90,6 +90,39 @@ def read_ppm(path):
     return Picture(width, height, data[header.end():header.end() + width * height * 3])
 
 
+def unscaled(screen, width, height):
+    """A picture of width x height shown on a bigger screen at the largest
+    whole scale that fits, centred on black, as the game shows its picture
+    on a bigger framebuffer: (the picture, how many of the screen's pixels
+    differ from what it shows there: every pixel of the picture a square
+    of scale x scale pixels, black all around)."""
+    scale = min(screen.width // width, screen.height // height)
+    left, top = (screen.width - width * scale) // 2, (screen.height - height * scale) // 2
+    stride = 3 * screen.width
+    rows, wrong = [], 0
+    for y in range(screen.height):
+        line = screen.rgb[y * stride:(y + 1) * stride]
+        if not top <= y < top + height * scale:
+            wrong += differing_pixels(line, bytes(len(line)))
+            continue
+        border = line[:3 * left] + line[3 * (left + width * scale):]
+        wrong += differing_pixels(border, bytes(len(border)))
+        shown = line[3 * left:3 * (left + width * scale)]
+        if (y - top) % scale == 0:
+            row = shown[::3 * scale], shown[1::3 * scale], shown[2::3 * scale]
+            row = bytes(channel for pixel in zip(*row) for channel in pixel)
+            rows.append(row)
+        wrong += differing_pixels(shown, b"".join(row[x:x + 3] * scale for x in range(0, len(row), 3)))
+    return Picture(width, height, b"".join(rows)), wrong
+
+
+def differing_pixels(a, b):
+    """How many RGB pixels of two rows of the same length differ."""
+    if a == b:
+        return 0
+    return sum(1 for x in range(0, len(a), 3) if a[x:x + 3] != b[x:x + 3])
+
+
 def scene_pictures(layout_header):
     """The scene's picture files as layout/SceneLayout.h lists them:
     name -> (frames, key colour or None)."""

@@ -79,18 +79,23 @@ TEST(ScaleNearestTest, EveryPixelBecomesASquareAtEveryPixelSize)
     };
     const Format formats[] = {{8, 0, 0, 0}, {16, 0xF800, 0x07E0, 0x001F}, {24, 0xFF0000, 0xFF00, 0xFF},
                               {32, 0xFF0000, 0xFF00, 0xFF}};
+    // An odd left edge: 16-bit pixels at 2x no longer start on a 4-byte word.
     for (const Format& f : formats) {
         for (int scale : {1, 2, 3}) {
-            SCOPED_TRACE(std::to_string(f.bits) + " bits, " + std::to_string(scale) + "x");
-            SDL_Surface* target = SDL_CreateRGBSurface(SDL_SWSURFACE, 37 * scale + 9, 23 * scale + 5, f.bits, f.r, f.g, f.b, 0);
-            SDL_Surface* picture = noise(37, 23, *target->format);
-            SDL_Surface* before = noise(target->w, target->h, *target->format);
-            std::memcpy(target->pixels, before->pixels, size_t(before->pitch * before->h));
-            scale_nearest(*picture, *target, scale, 4, 3);
-            expect_scaled(picture, target, before, scale, 4, 3);
-            SDL_FreeSurface(picture);
-            SDL_FreeSurface(before);
-            SDL_FreeSurface(target);
+            for (int left : {4, 5}) {
+                SCOPED_TRACE(std::to_string(f.bits) + " bits, " + std::to_string(scale) + "x from " +
+                             std::to_string(left));
+                SDL_Surface* target =
+                    SDL_CreateRGBSurface(SDL_SWSURFACE, 37 * scale + 9, 23 * scale + 5, f.bits, f.r, f.g, f.b, 0);
+                SDL_Surface* picture = noise(37, 23, *target->format);
+                SDL_Surface* before = noise(target->w, target->h, *target->format);
+                std::memcpy(target->pixels, before->pixels, size_t(before->pitch * before->h));
+                scale_nearest(*picture, *target, scale, left, 3);
+                expect_scaled(picture, target, before, scale, left, 3);
+                SDL_FreeSurface(picture);
+                SDL_FreeSurface(before);
+                SDL_FreeSurface(target);
+            }
         }
     }
 }
@@ -102,6 +107,7 @@ struct StandInDisplay : VideoModes {
     StandInDisplay(int width, int height) : width(width), height(height) {}
     int desktop_width() const override { return width; }
     int desktop_height() const override { return height; }
+    bool framebuffer_console() const override { return console; }
     SDL_Surface* set(int w, int h, int depth, Uint32 flags) override
     {
         const char* sdl2_scale = std::getenv(WindowScaling::window_scale_variable);
@@ -113,6 +119,7 @@ struct StandInDisplay : VideoModes {
     int width, height;
     int tallest_window = 100000;
     bool refuse_fullscreen = false;
+    bool console = false;
     std::vector<std::string> asked;
 };
 
@@ -231,6 +238,40 @@ TEST_F(ScalingPresenterOnADisplay, AScreenOfThePicturesSizeShowsOnlyWholePicture
         EXPECT_FALSE(presenter.is_fullscreen());
         SDL_FreeSurface(drawn);
         SDL_FreeSurface(before);
+    }
+}
+
+// A handheld's framebuffer bigger than the picture is shown in its own
+// mode, the picture scaled by the whole-picture screen; where it refuses
+// its own mode, at the picture's size. It never switches.
+TEST_F(ScalingPresenterOnADisplay, ABiggerFramebufferIsFilledInItsOwnMode)
+{
+    struct Case {
+        int width, height, tallest, scale;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {{640, 480, 100000, 2, {"640x480"}},
+                          {1280, 720, 100000, 3, {"1280x720"}},
+                          {640, 480, 479, 1, {"640x480", "320x240"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        StandInDisplay display(c.width, c.height);
+        display.console = true;
+        display.tallest_window = c.tallest;
+        ScalingPresenter presenter(display);
+        testing::internal::CaptureStderr();
+        SDL_Surface* picture = presenter.open(320, 240, 16);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(display.asked, c.asked);
+        EXPECT_EQ(picture->w, 320);
+        EXPECT_EQ(picture->h, 240);
+        EXPECT_EQ(presenter.scale(), c.scale);
+        EXPECT_EQ(SDL_GetVideoSurface(), presenter.display());
+        presenter.request_switch();
+        presenter.present();
+        EXPECT_FALSE(presenter.is_fullscreen());
+        EXPECT_EQ(display.asked.size(), c.asked.size());
     }
 }
 

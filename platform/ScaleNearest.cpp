@@ -1,5 +1,6 @@
 #include "ScaleNearest.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -28,11 +29,35 @@ void widen_row_of_three_bytes(const Uint8* from, Uint8* to, int width, int scale
     }
 }
 
+// 16-bit pixels at 2x, the bigger handhelds' 640x480: each pixel and its
+// copy are one aligned 32-bit word, written at once with no inner loop.
+void double_row_of_two_bytes(const Uint8* from, Uint8* to, int width)
+{
+    const Uint16* source = reinterpret_cast<const Uint16*>(from);
+    Uint32* target = reinterpret_cast<Uint32*>(to);
+    // Four pixels a turn: on the handheld the loop's own count and branch
+    // cost as much as a pixel's load, doubling and store.
+#pragma GCC unroll 4
+    for (int x = 0; x < width; ++x) {
+        Uint32 pixel = source[x];
+        target[x] = pixel | pixel << 16;
+    }
+}
+
+bool four_byte_aligned(const Uint8* at)
+{
+    return reinterpret_cast<std::uintptr_t>(at) % 4 == 0;
+}
+
 // At 1x (a window the size of the picture) the row is copied as it is.
 void widen_row(int bytes_per_pixel, const Uint8* from, Uint8* to, int width, int scale)
 {
     if (scale == 1) {
         std::memcpy(to, from, size_t(width * bytes_per_pixel));
+        return;
+    }
+    if (bytes_per_pixel == 2 && scale == 2 && four_byte_aligned(to)) {
+        double_row_of_two_bytes(from, to, width);
         return;
     }
     switch (bytes_per_pixel) {
