@@ -1,5 +1,5 @@
 // The backdrop: the background with the still sprites drawn over it (the
-// window frame, then the tree; see layout::backdrop_parts), composed once
+// window frame, then the tree), composed once
 // when the scene is built, so that each picture starts as one copy of it
 // rather than three overlapping blits. A sprite the scene draws between
 // the background and those fronts (a flake) is drawn over the copy as it is
@@ -11,18 +11,17 @@
 
 #include <array>
 #include <cstddef>
-#include <iterator>
 #include <vector>
 
 #include <SDL.h>
 
 #include "KoMagazine.h"
 #include "KoSprite.h"
-#include "SceneLayout.h"
 
 class Backdrop {
 public:
-    static constexpr std::size_t front_count = std::size(layout::backdrop_parts) - 1;
+    // The window frame and the tree.
+    static constexpr std::size_t front_count = 2;
 
     Backdrop() = default;
     ~Backdrop();

@@ -4,10 +4,15 @@
 
 #include "GameStart.h"
 
-bool HeadlessGame::start(int video_depth)
+void HeadlessGame::use_dummy_drivers()
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+bool HeadlessGame::start(int video_depth)
+{
+    use_dummy_drivers();
     screen = start_game(sdl, presenter, game, clock, video_depth);
     return screen != nullptr;
 }

@@ -19,6 +19,9 @@ public:
     // The clock stands at start_ticks until it is moved.
     explicit HeadlessGame(Uint32 start_ticks) : clock(Clock::stepped(start_ticks)) {}
 
+    // Makes SDL start on its dummy drivers: no window and no sound device.
+    static void use_dummy_drivers();
+
     // Starts the game from the working directory at the given depth; false
     // after it printed why it could not.
     bool start(int video_depth);

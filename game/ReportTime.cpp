@@ -16,8 +16,3 @@ void report_time(Uint32 start_ticks, Uint32 end_ticks, KoFont* font, SDL_Surface
     format_time(start_ticks, end_ticks, text);
     draw_text(font, text, target, x, y);
 }
-
-void report_time(Uint32 start_ticks, Uint32 end_ticks, KoFont* font, int x, int y)
-{
-    report_time(start_ticks, end_ticks, font, SDL_GetVideoSurface(), x, y);
-}

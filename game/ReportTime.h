@@ -10,9 +10,7 @@
 // right across the wrap of the tick counter) into `text`, which holds 16 bytes.
 void format_time(Uint32 start_ticks, Uint32 end_ticks, char (&text)[16]);
 
-// Draws that span with the font onto `target`, the pen starting at (x, y);
-// without a target onto SDL's video surface.
+// Draws that span with the font onto `target`, the pen starting at (x, y).
 void report_time(Uint32 start_ticks, Uint32 end_ticks, KoFont* font, SDL_Surface* target, int x, int y);
-void report_time(Uint32 start_ticks, Uint32 end_ticks, KoFont* font, int x, int y);
 
 #endif

@@ -1,7 +1,5 @@
 #include "Scene.h"
 
-#include <utility>
-
 namespace {
 
 // A sprite whose sheet could not be read has no sheet.
@@ -45,26 +43,42 @@ Sprite* new_sprite(const layout::SceneObject& object, Picture picture, layout::P
     return sprite;
 }
 
-// Makes `built` hold an empty part of its alternative at `index`.
-template <typename Variant, std::size_t... alternative>
-void hold_empty(Variant& built, std::size_t index, std::index_sequence<alternative...>)
+bool cut_sprite(Scene::Sprite& sprite, const layout::SceneObject& object)
 {
-    ((index == alternative ? void(built.template emplace<alternative>()) : void()), ...);
+    sprite.reset(new_sprite<KoSprite>(object, object.picture.file, object.place));
+    return loaded(*sprite);
 }
+
+bool cut_sockets(Scene::Sockets& sockets, const layout::SceneObject& object)
+{
+    SDL_Surface* picture = ko_load_picture(object.picture.file);
+    for (int i = 0; i < layout::socket_count; ++i)
+        sockets[i].reset(new_sprite<BulbSocket>(object, picture, layout::socket_places[i]));
+    const bool read = picture != nullptr;
+    SDL_FreeSurface(picture);
+    return read;
+}
+
+bool fill_pool(Scene::Pool& pool, const layout::SceneObject& object)
+{
+    pool.reset(new KoMagazine(Uint32(object.pool_size), object.picture.file, Uint32(object.picture.frames)));
+    set_key(*pool, object.picture);
+    return loaded(*pool);
+}
+
+// The backdrop's fronts are composed once, as they stand when built.
+constexpr bool stands_still(layout::Object object)
+{
+    const layout::SceneObject& entry = layout::scene_object(object);
+    return entry.picture.frames == 1 && entry.animation_ms == 0;
+}
+static_assert(stands_still(layout::Object::window_frame) && stands_still(layout::Object::tree),
+              "the window frame and the tree are still pictures of one frame");
 
 // The part of the world the game shows: the screen of the layout.
 constexpr KoView screen_view{0, 0, layout::screen_width, layout::screen_height};
 
 } // namespace
-
-std::array<Scene::Built, layout::object_count> Scene::unbuilt_objects()
-{
-    std::array<Built, layout::object_count> objects;
-    for (const layout::SceneObject& entry : layout::scene_objects)
-        hold_empty(objects[std::size_t(entry.object)], kind_index(entry.kind),
-                   std::make_index_sequence<std::variant_size_v<Built>>());
-    return objects;
-}
 
 const char* Scene::build()
 {
@@ -79,101 +93,94 @@ const char* Scene::build_step(int step)
     if (step == 0)
         return first_unopenable_picture();
     if (step == build_steps - 1)
-        return compose_backdrop() ? nullptr : layout::scene_object(layout::backdrop_parts[0]).picture.file;
+        return compose_backdrop() ? nullptr : layout::scene_object(layout::Object::background).picture.file;
     const layout::SceneObject& object = layout::scene_objects[step - 1];
     return build_object(object) ? nullptr : object.picture.file;
-}
-
-// The backdrop from its parts as built, each front placed on the screen as
-// every pass places it; false when out of memory.
-bool Scene::compose_backdrop()
-{
-    auto& base = std::get<Background>(objects[std::size_t(layout::backdrop_parts[0])]);
-    std::array<KoSprite*, Backdrop::front_count> fronts;
-    for (std::size_t i = 0; i < fronts.size(); ++i) {
-        fronts[i] = std::get<Sprite>(objects[std::size_t(layout::backdrop_parts[i + 1])]).get();
-        fronts[i]->map_world_to_screen(screen_view.x, screen_view.y);
-    }
-    return backdrop.compose(base.picture.get(), fronts);
 }
 
 // Builds one object of the layout; false when its picture could not be read.
 bool Scene::build_object(const layout::SceneObject& object)
 {
-    Built& built = objects[std::size_t(object.object)];
-    switch (object.kind) {
-    case layout::Kind::background: {
-        auto& picture = std::get<Background>(built).picture;
-        picture.reset(ko_load_picture(object.picture.file));
-        return picture != nullptr;
-    }
-    case layout::Kind::sprite:
-    case layout::Kind::held_bulb: {
-        Sprite& sprite = std::get<Sprite>(built);
-        sprite.reset(new_sprite<KoSprite>(object, object.picture.file, object.place));
-        if (object.kind == layout::Kind::held_bulb)
-            place_in_hand(*sprite);
-        return loaded(*sprite);
-    }
-    case layout::Kind::sockets: {
-        SDL_Surface* picture = ko_load_picture(object.picture.file);
-        const bool read = picture != nullptr;
-        Sockets& row = std::get<Sockets>(built);
-        for (int i = 0; i < layout::socket_count; ++i)
-            row[i].reset(new_sprite<BulbSocket>(object, picture, layout::socket_places[i]));
-        SDL_FreeSurface(picture);
-        return read;
-    }
-    case layout::Kind::pool: {
-        Pool& magazine = std::get<Pool>(built);
-        magazine.reset(new KoMagazine(Uint32(object.pool_size), object.picture.file, Uint32(object.picture.frames)));
-        set_key(*magazine, object.picture);
-        return loaded(*magazine);
-    }
+    using layout::Object;
+    switch (object.object) {
+    case Object::background:
+        background.reset(ko_load_picture(object.picture.file));
+        return background != nullptr;
+    case Object::snow: return fill_pool(snow_magazine, object);
+    case Object::window_frame: return cut_sprite(window_frame, object);
+    case Object::clock: return cut_sprite(clock, object);
+    case Object::tree: return cut_sprite(tree, object);
+    case Object::power_meter: return cut_sprite(power_meter, object);
+    case Object::hand: return cut_sprite(hand, object);
+    case Object::held_bulb:
+        if (!cut_sprite(held_bulb, object))
+            return false;
+        place_in_hand(*held_bulb);
+        return true;
+    case Object::thrown_bulb: return fill_pool(bulb_magazine, object);
+    case Object::sockets: return cut_sockets(sockets, object);
+    case Object::lights: return fill_pool(lights_magazine, object);
     }
     return false;
 }
 
-template <typename Visit>
-void Scene::back_to_front(bool playing, Visit visit)
+// The backdrop: the background with the window frame and the tree over it,
+// each placed on the screen as every pass places it; false when out of
+// memory.
+bool Scene::compose_backdrop()
 {
-    for (const layout::DrawingStep& step : layout::drawing_order)
-        if (playing || !step.only_while_playing)
-            visit_object(step.object, visit);
+    window_frame->map_world_to_screen(screen_view.x, screen_view.y);
+    tree->map_world_to_screen(screen_view.x, screen_view.y);
+    return backdrop.compose(background.get(), {window_frame.get(), tree.get()});
+}
+
+// Every object but the background, which has no timers; the playing pieces
+// only while `playing`. Each runs on its own timers, apart from the others.
+template <typename Step>
+void Scene::each_moving_object(bool playing, Step step)
+{
+    step(*snow_magazine);
+    step(*window_frame);
+    step(*tree);
+    step(*lights_magazine);
+    if (!playing)
+        return;
+    step(*hand);
+    step(*power_meter);
+    step(*held_bulb);
+    for (std::unique_ptr<BulbSocket>& socket : sockets)
+        step(*socket);
+    step(*bulb_magazine);
+    step(*clock);
 }
 
 void Scene::start_timers(Uint32 now)
 {
-    back_to_front(true, [now](auto& object) { object.start_timers(now); });
+    each_moving_object(true, [now](auto& object) { object.start_timers(now); });
 }
 
 void Scene::update(Uint32 now, bool playing)
 {
-    back_to_front(playing, [now](auto& object) { object.update(now, screen_view); });
+    each_moving_object(playing, [now](auto& object) { object.update(now, screen_view); });
 }
 
+// The drawing order, back to front. The window frame and the tree are
+// drawn with the background as the one backdrop composed from them; the
+// snow falls between the background and them, so it is drawn behind them.
 void Scene::draw_onto(SDL_Surface* target, bool playing)
 {
-    for (const layout::DrawingStep& step : layout::drawing_order)
-        if (playing || !step.only_while_playing)
-            draw_step(step.object, target);
-}
-
-void Scene::draw_step(layout::Object object, SDL_Surface* target)
-{
-    switch (layout::backdrop_roles[object]) {
-    case layout::BackdropRole::base:
-        backdrop.draw_onto(target);
+    backdrop.draw_onto(target);
+    backdrop.draw_behind(*snow_magazine, target);
+    lights_magazine->draw_onto(target);
+    if (!playing)
         return;
-    case layout::BackdropRole::front:
-        return;
-    case layout::BackdropRole::behind:
-        backdrop.draw_behind(*std::get<Pool>(objects[std::size_t(object)]), target);
-        return;
-    case layout::BackdropRole::none:
-        visit_object(object, [target](auto& part) { part.draw_onto(target); });
-        return;
-    }
+    hand->draw_onto(target);
+    power_meter->draw_onto(target);
+    held_bulb->draw_onto(target);
+    for (std::unique_ptr<BulbSocket>& socket : sockets)
+        socket->draw_onto(target);
+    bulb_magazine->draw_onto(target);
+    clock->draw_onto(target);
 }
 
 void Scene::place_in_hand(KoSprite& bulb) const

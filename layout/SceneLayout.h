@@ -1,12 +1,12 @@
 // The scene's layout, as plain data: the screen, every picture object of
 // the one scene in the order it is built (its picture file, frames,
-// see-through colour, place and animation, or the size of its pool) and
-// the order it is drawn in, where the sockets, the held bulb, the lights
-// and the time sit, and how far the hand goes, how the lights blink and how
-// the snow falls. The game builds its scene by walking this table and draws
-// it in this order, the art generator draws the pictures to fit it, and the
-// demo player, the tools and the tests read it; none of them writes these
-// numbers again. Programs read it without linking the game.
+// see-through colour, place and animation, or the size of its pool), where
+// the sockets, the held bulb, the lights and the time sit, and how far the
+// hand goes, how the lights blink and how the snow falls. The game builds
+// its scene by walking this table, the art generator draws the pictures to
+// fit it, and the demo player, the tools and the tests read it; none of
+// them writes these numbers again. Programs read it without linking the
+// game.
 #ifndef SCENE_LAYOUT_H
 #define SCENE_LAYOUT_H
 
@@ -89,21 +89,11 @@ inline constexpr unsigned twinkle_first_frame = 1;
 inline constexpr unsigned twinkle_last_frame = 5;
 inline constexpr unsigned twinkle_interval_ms = 250;
 
-// What is built for an object of the scene.
-enum class Kind {
-    background,   // the picture, drawn whole at (0, 0) first in every pass
-    sprite,       // a sprite at its place
-    held_bulb,    // a sprite the hand holds, at the hand plus held_bulb_offset
-    sockets,      // a socket at each of socket_places
-    pool,         // pool_size bullets, inactive until the game starts them
-};
-
 // Which object of the scene it is.
 enum class Object { background, snow, window_frame, clock, tree, power_meter, hand, held_bulb, thrown_bulb, sockets, lights };
 
 struct SceneObject {
     Object object;
-    Kind kind;
     const Picture& picture;
     Place place;
     unsigned animation_ms;   // 0: never animates; else loops over all frames
@@ -113,17 +103,17 @@ struct SceneObject {
 // The scene, in the order it is built: one entry for each object, in the
 // order of Object, so that an object is also its entry's index.
 inline constexpr SceneObject scene_objects[] = {
-    {Object::background, Kind::background, city_picture, {0, 0}, 0, 0},
-    {Object::snow, Kind::pool, snow_picture, {0, 0}, 0, 125},
-    {Object::window_frame, Kind::sprite, window_picture, {0, 0}, 0, 0},
-    {Object::clock, Kind::sprite, clock_picture, {280, 4}, 250, 0},
-    {Object::tree, Kind::sprite, tree_picture, tree_place, 0, 0},
-    {Object::power_meter, Kind::sprite, meter_picture, {3, 210}, 120, 0},
-    {Object::hand, Kind::sprite, hand_picture, hand_place, 0, 0},
-    {Object::held_bulb, Kind::held_bulb, bulb_picture, {0, 0}, 0, 0},
-    {Object::thrown_bulb, Kind::pool, bulb_picture, {0, 0}, 0, 1},
-    {Object::sockets, Kind::sockets, socket_picture, {0, 0}, 400, 0},
-    {Object::lights, Kind::pool, lights_picture, {0, 0}, 0, 10},
+    {Object::background, city_picture, {0, 0}, 0, 0},
+    {Object::snow, snow_picture, {0, 0}, 0, 125},
+    {Object::window_frame, window_picture, {0, 0}, 0, 0},
+    {Object::clock, clock_picture, {280, 4}, 250, 0},
+    {Object::tree, tree_picture, tree_place, 0, 0},
+    {Object::power_meter, meter_picture, {3, 210}, 120, 0},
+    {Object::hand, hand_picture, hand_place, 0, 0},
+    {Object::held_bulb, bulb_picture, {0, 0}, 0, 0},
+    {Object::thrown_bulb, bulb_picture, {0, 0}, 0, 1},
+    {Object::sockets, socket_picture, {0, 0}, 400, 0},
+    {Object::lights, lights_picture, {0, 0}, 0, 10},
 };
 
 inline constexpr int object_count = int(sizeof scene_objects / sizeof scene_objects[0]);
@@ -139,105 +129,6 @@ static_assert(indexed_by_object(), "the scene's table is in the order of its obj
 
 // The entry of an object in the table.
 constexpr const SceneObject& scene_object(Object object) { return scene_objects[int(object)]; }
-
-// One step of drawing the scene: the object, and whether it is a playing
-// piece, drawn only while the tree is unfinished.
-struct DrawingStep {
-    Object object;
-    bool only_while_playing;
-};
-
-// The order the scene is drawn in, back to front; every pass also moves
-// and animates the objects in this order, before they are drawn.
-inline constexpr DrawingStep drawing_order[] = {
-    {Object::background, false}, {Object::snow, false},       {Object::window_frame, false},
-    {Object::tree, false},       {Object::lights, false},     {Object::hand, true},
-    {Object::power_meter, true}, {Object::held_bulb, true},   {Object::sockets, true},
-    {Object::thrown_bulb, true}, {Object::clock, true},
-};
-
-constexpr bool every_object_drawn_once()
-{
-    for (const SceneObject& entry : scene_objects) {
-        int steps = 0;
-        for (const DrawingStep& step : drawing_order)
-            steps += step.object == entry.object;
-        if (steps != 1)
-            return false;
-    }
-    return true;
-}
-static_assert(every_object_drawn_once(), "the drawing order has every object of the scene once");
-
-// The backdrop: the background and the objects drawn over it that never
-// move, animate or leave, composed into one picture when the scene is
-// built. Its parts are listed in the drawing order; what the order draws
-// between them (the snow) stays behind the parts drawn after it.
-inline constexpr Object backdrop_parts[] = {Object::background, Object::window_frame, Object::tree};
-
-// What an object is to the backdrop: its base (the first part), a part in
-// front of that, an object drawn behind some of the parts, or none of these.
-enum class BackdropRole { base, front, behind, none };
-
-constexpr int drawing_step_of(Object object)
-{
-    int step = 0;
-    while (drawing_order[step].object != object)
-        ++step;
-    return step;
-}
-
-constexpr BackdropRole backdrop_role(Object object)
-{
-    constexpr int parts = int(sizeof backdrop_parts / sizeof backdrop_parts[0]);
-    for (int i = 0; i < parts; ++i)
-        if (backdrop_parts[i] == object)
-            return i == 0 ? BackdropRole::base : BackdropRole::front;
-    const int step = drawing_step_of(object);
-    return step > drawing_step_of(backdrop_parts[0]) && step < drawing_step_of(backdrop_parts[parts - 1])
-               ? BackdropRole::behind
-               : BackdropRole::none;
-}
-
-// Each object's role, by object: one read for each step of a drawing.
-struct BackdropRoles {
-    BackdropRole of[object_count];
-    constexpr BackdropRole operator[](Object object) const { return of[int(object)]; }
-};
-
-constexpr BackdropRoles roles_in_backdrop()
-{
-    BackdropRoles roles{};
-    for (int i = 0; i < object_count; ++i)
-        roles.of[i] = backdrop_role(Object(i));
-    return roles;
-}
-
-inline constexpr BackdropRoles backdrop_roles = roles_in_backdrop();
-
-constexpr bool backdrop_fits_its_parts()
-{
-    if (drawing_order[0].object != backdrop_parts[0] || scene_object(backdrop_parts[0]).kind != Kind::background)
-        return false;
-    int last_step = 0;
-    for (Object part : backdrop_parts) {
-        const SceneObject& entry = scene_object(part);
-        const int step = drawing_step_of(part);
-        if (step < last_step || drawing_order[step].only_while_playing)
-            return false;
-        if (part != backdrop_parts[0] &&
-            (entry.kind != Kind::sprite || entry.picture.frames != 1 || entry.animation_ms != 0))
-            return false;
-        last_step = step;
-    }
-    for (const SceneObject& entry : scene_objects)
-        if (backdrop_roles[entry.object] == BackdropRole::behind && entry.kind != Kind::pool)
-            return false;
-    return true;
-}
-static_assert(backdrop_fits_its_parts(),
-              "the backdrop starts the drawing order with the background, its other parts are still sprites of "
-              "one frame in the drawing order, and only pools are drawn between them");
 
 } // namespace layout
 

@@ -579,7 +579,7 @@ bool KoSprite::bb_80_collision(KoSprite* other)
 
 Uint32 KoSprite::get_pixel_32(Uint32 pixel_x, Uint32 pixel_y)
 {
-    if (current_surface->format->BytesPerPixel != 4)
+    if (current_surface->format->BytesPerPixel != 4 || pixel_x >= Uint32(width) || pixel_y >= Uint32(height))
         return transparent_colour;
     SDL_LockSurface(current_surface);
     Uint32 value = read_pixel_32(current_surface, pixel_x, pixel_y);

@@ -21,7 +21,8 @@
 // compare the boxes as signed numbers, so they meet where they really
 // overlap; the pixel tests only ever read pixels inside both frames.
 // pp_collision answers false for frames that are not 4 bytes per pixel,
-// as pp_slow_collision does.
+// as pp_slow_collision does. get_pixel_32 answers the see-through colour
+// for such frames and for a pixel outside the frame, which it never reads.
 #ifndef KO_SPRITE_H
 #define KO_SPRITE_H
 

@@ -29,21 +29,13 @@
 
 namespace {
 
-// The parts of the scene that stand still: the backdrop's fronts (the
-// window frame, the tree) and the clock, whose face stays while its hands go
-// round.
-bool stands_still(layout::Object object)
-{
-    return layout::backdrop_roles[object] == layout::BackdropRole::front || object == layout::Object::clock;
-}
-
-// Calls `draw` with the part as it may look during play: a sprite that
+// Calls `draw` with each look a part may take during play: a sprite that
 // animates on each of its frames in turn, anything else as it is.
 template <typename Part, typename Draw>
-void each_look(Part& part, bool animates, Draw draw)
+void each_look(Part& part, Draw draw)
 {
     if constexpr (std::is_base_of_v<KoSprite, Part>) {
-        if (animates) {
+        if (part.auto_animate_interval > 0) {
             for (Uint32 frame = 0; frame < part.frame_count; ++frame) {
                 part.set_currentFrame(frame);
                 draw(part);
@@ -56,11 +48,10 @@ void each_look(Part& part, bool animates, Draw draw)
 
 // A still part is fixed where every look of it draws alike (a clock's
 // face); the rest of what it covers is not.
-template <typename Part>
-void add_still_part(Part& part, bool animates, const SDL_PixelFormat& format, std::vector<bool>& fixed)
+void add_still_part(KoSprite& part, const SDL_PixelFormat& format, std::vector<bool>& fixed)
 {
     std::vector<std::unique_ptr<Coverage>> looks;
-    each_look(part, animates, [&](auto& look) {
+    each_look(part, [&](KoSprite& look) {
         looks.emplace_back(new Coverage(format, layout::screen_width, layout::screen_height));
         looks.back()->draw(look);
         looks.back()->read();
@@ -78,26 +69,27 @@ void add_still_part(Part& part, bool animates, const SDL_PixelFormat& format, st
         }
 }
 
-// The scene's first picture, walked in its drawing order: the still parts,
-// less whatever a pass may draw over them later (every look of it) and the
-// time. What is drawn under them (the background, the snow) never counts.
+// The scene's first picture, taken as Scene::draw_onto draws it: the still
+// parts (the window frame and the tree, then the clock on top of
+// everything), less whatever a pass draws over them between (every look of
+// it) and the time. What is drawn under them (the background, the snow)
+// never counts.
 std::vector<bool> fixed_parts(Scene& scene, const SDL_PixelFormat& format)
 {
     const int width = layout::screen_width, height = layout::screen_height;
     std::vector<bool> fixed(size_t(width * height), false);
-    Coverage later(format, layout::screen_width, layout::screen_height);
-    bool over_a_still_part = false;
-    for (const layout::DrawingStep& step : layout::drawing_order) {
-        const bool still = stands_still(step.object);
-        const bool animates = layout::scene_object(step.object).animation_ms > 0;
-        scene.visit_object(step.object, [&](auto& part) {
-            if (still)
-                add_still_part(part, animates, format, fixed);
-            else if (over_a_still_part)
-                each_look(part, animates, [&later](auto& look) { later.draw(look); });
-        });
-        over_a_still_part = over_a_still_part || still;
-    }
+    add_still_part(*scene.window_frame, format, fixed);
+    add_still_part(*scene.tree, format, fixed);
+    Coverage later(format, width, height);
+    auto draw_later = [&later](auto& part) { each_look(part, [&later](auto& look) { later.draw(look); }); };
+    draw_later(*scene.lights_magazine);
+    draw_later(*scene.hand);
+    draw_later(*scene.power_meter);
+    draw_later(*scene.held_bulb);
+    for (auto& socket : scene.sockets)
+        draw_later(*socket);
+    draw_later(*scene.bulb_magazine);
+    add_still_part(*scene.clock, format, fixed);
     later.read();
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {

@@ -1,17 +1,16 @@
 // Composes the game's scene from its data files into a PNG picture, to
 // look at the art: scene-picture <data folder> <picture.png>.
-// The scene is the game's own, set mid-game and drawn by itself: snow
-// falling, four bulbs lit, one in flight, the hand holding the next.
+// The game is started on SDL's dummy drivers, its scene set mid-game and
+// the picture drawn by the game itself: snow falling, four bulbs lit, one
+// in flight, the hand holding the next, the time at 42.17.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include <unistd.h>
 
-#include "GameFiles.h"
-#include "KoFont.h"
+#include "HeadlessGame.h"
 #include "PngFile.h"
-#include "Scene.h"
+#include "RandomNumbers.h"
 
 namespace {
 
@@ -32,10 +31,11 @@ void pose(KoSprite& sprite, int x, int y, Uint32 frame)
 
 void start_snow(Scene& scene, Uint32 now)
 {
-    std::srand(12);
+    RandomNumbers random(12);
     for (Uint32 i = 0; i < 60; ++i) {
         KoBullet* flake = scene.snow_magazine->allocate_a_bullet(now);
-        pose(*flake, std::rand() % layout::screen_width, std::rand() % 200, i % 9 == 0 ? 3 : 0);
+        const int y = random.next() % 200;   // each flake draws its row, then its column
+        pose(*flake, random.next() % layout::screen_width, y, i % 9 == 0 ? 3 : 0);
     }
 }
 
@@ -60,16 +60,16 @@ void set_mid_game(Scene& scene, Uint32 now)
     scene.clock->set_currentFrame(1);
 }
 
-// The scene drawn as a pass draws it, and the time over it. The pass stands
-// still: its timers start at `now`, so nothing moves or animates.
-void draw_scene(Scene& scene, KoFont& font, SDL_Surface* screen)
+// The picture a pass draws, mid-game at 42.17. The pass stands still: the
+// timers start at its time, so nothing moves or animates.
+void draw_mid_game(Game& game, SDL_Surface* screen)
 {
-    const Uint32 now = 1;
-    set_mid_game(scene, now);
-    scene.start_timers(now);
-    scene.update(now, true);
-    scene.draw_onto(screen, true);
-    draw_text(&font, "42.17", screen, layout::time_place.x, layout::time_place.y);
+    const Uint32 now = game.state.start_ticks;
+    set_mid_game(game.scene, now);
+    game.scene.start_timers(now);
+    game.scene.update(now, true);
+    game.state.end_ticks = now + 42170;
+    game.draw_onto(screen);
 }
 
 } // namespace
@@ -81,28 +81,18 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string output = absolute(argv[2]);
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    SDL_Surface* screen = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_SetVideoMode(layout::screen_width, layout::screen_height, 32, 0) : nullptr;
-    if (!screen || chdir(argv[1]) != 0) {
-        std::fprintf(stderr, "scene-picture: cannot open a screen or the folder %s\n", argv[1]);
+    if (chdir(argv[1]) != 0) {
+        std::fprintf(stderr, "scene-picture: no folder %s\n", argv[1]);
         return 1;
     }
-    int status = 0;
-    {
-        Scene scene;
-        if (const char* missing = scene.build()) {
-            std::fprintf(stderr, "scene-picture: cannot load %s: %s\n", missing, SDL_GetError());
-            status = 1;
-        } else {
-            KoFont font(layout::font_glyphs_file, layout::font_widths_file);
-            draw_scene(scene, font, screen);
-            std::string error;
-            if (!PngFile::save(screen, output, &error)) {
-                std::fprintf(stderr, "scene-picture: %s\n", error.c_str());
-                status = 1;
-            }
-        }
+    HeadlessGame headless(1);
+    if (!headless.start(32))
+        return 1;
+    draw_mid_game(headless.game, headless.screen);
+    std::string error;
+    if (!PngFile::save(headless.screen, output, &error)) {
+        std::fprintf(stderr, "scene-picture: %s\n", error.c_str());
+        return 1;
     }
-    SDL_Quit();
-    return status;
+    return 0;
 }

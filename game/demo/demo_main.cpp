@@ -18,6 +18,7 @@
 #include "DisplayRefresh.h"
 #include "GameStart.h"
 #include "GameLoop.h"
+#include "HeadlessGame.h"
 #include "ScreenPresenter.h"
 
 namespace {
@@ -61,8 +62,7 @@ int main(int argc, char** argv)
     Clock clock;
     if (options.headless) {
         // No window and no sound device: SDL's dummy drivers, a 32-bit screen.
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        HeadlessGame::use_dummy_drivers();
         clock = Clock::stepped(1);
     }
     Game game;

@@ -3,6 +3,7 @@
 // flakes in the open, partly and wholly behind the frame and the tree, at
 // the screen's edges and past them, on every frame of theirs.
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,11 +22,23 @@ protected:
         SDL_FreeSurface(back_to_front);
     }
 
-    // Every part of every step drawn with its own draw_onto, in order.
+    // Every part drawn with its own draw_onto, back to front as a pass
+    // draws them while playing.
     void draw_back_to_front(SDL_Surface* target)
     {
-        for (const layout::DrawingStep& step : layout::drawing_order)
-            game.scene.visit_object(step.object, [target](auto& part) { part.draw_onto(target); });
+        Scene& scene = game.scene;
+        SDL_UpperBlit(scene.background.get(), nullptr, target, nullptr);
+        scene.snow_magazine->draw_onto(target);
+        scene.window_frame->draw_onto(target);
+        scene.tree->draw_onto(target);
+        scene.lights_magazine->draw_onto(target);
+        scene.hand->draw_onto(target);
+        scene.power_meter->draw_onto(target);
+        scene.held_bulb->draw_onto(target);
+        for (std::unique_ptr<BulbSocket>& socket : scene.sockets)
+            socket->draw_onto(target);
+        scene.bulb_magazine->draw_onto(target);
+        scene.clock->draw_onto(target);
     }
 
     // The flakes of the pool, from the index `first` of a walk over the

@@ -57,7 +57,8 @@ TEST_P(BulbPlaceTest, TakesOnlyABulbInsideAndSlow)
 INSTANTIATE_TEST_SUITE_P(
     Places, BulbPlaceTest,
     ::testing::Values(Case{104, 54, 0.5f, true}, Case{104, 54, 1.4f, false}, Case{104, 54, -1.4f, false},
-                      Case{104, 54, 1.3f, true}, Case{104, 54, -1.3f, true}, Case{100, 54, 0.5f, false},
+                      Case{104, 54, -7.0f, false}, Case{104, 54, 1.39f, true}, Case{104, 54, -1.39f, true},
+                      Case{104, 54, 0.0f, true}, Case{100, 54, 0.5f, false},
                       Case{100.9f, 54, 0.5f, false}, Case{104, 50, 0.5f, false}, Case{104, 50.9f, 0.5f, false},
                       Case{108, 54, 0.5f, false}, Case{107, 57, 0.5f, true}, Case{107, 58, 0.5f, false},
                       Case{101, 51, 0.5f, true}, Case{20, 20, 0.5f, false}));

@@ -42,7 +42,7 @@ TEST_P(ReportTimeTest, DrawsTheTextInItsPlace)
     KoFont font(layout::font_glyphs_file, layout::font_widths_file);
     ASSERT_NE(font.glyphs, nullptr);
     TestScreen::fill(screen.surface(), 255, 0, 255);
-    report_time(1000, 8420, &font, 268, 185);
+    report_time(1000, 8420, &font, screen.surface(), 268, 185);
     int inside = 0;
     for (int y = 0; y < 240; ++y) {
         for (int x = 0; x < 320; ++x) {

@@ -75,26 +75,21 @@ TEST_P(ScoringTest, AFilledSocketNeverTakesASecondBulb)
     EXPECT_TRUE(driver.thrown_bulb()->active);
 }
 
-// Too fast a bulb passes through and is still taken once it slows down.
-TEST_P(ScoringTest, OnlyASlowBulbGoesIn)
+// A pass offers the bulb in flight to the sockets by their rule (its
+// speeds are BulbSocketTest's table): one too fast to go in flies on, and
+// the same bulb is taken once it is slow enough.
+TEST_P(ScoringTest, ABulbTooFastFliesOnAndIsTakenOnceSlow)
 {
-    struct Case {
-        float y_velocity;
-        bool taken;
-    };
-    const Case cases[] = {{1.4f, false}, {-1.4f, false}, {-7.0f, false}, {1.39f, true}, {-1.39f, true}, {0.0f, true}};
-    int placed = 0;
-    int socket = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.y_velocity);
-        driver.hold_bulb_in_socket(socket, c.y_velocity);
-        driver.run_passes();
-        EXPECT_EQ(driver.thrown_bulb()->active, !c.taken);
-        EXPECT_EQ(driver.socket(socket).filled, c.taken);
-        placed += c.taken ? 1 : 0;
-        socket += c.taken ? 1 : 0;
-        EXPECT_EQ(game.state.bulbs_placed, placed);
-    }
+    driver.hold_bulb_in_socket(2, 1.4f);
+    driver.run_passes();
+    EXPECT_TRUE(driver.thrown_bulb()->active);
+    EXPECT_FALSE(driver.socket(2).filled);
+    EXPECT_EQ(game.state.bulbs_placed, 0);
+    driver.hold_bulb_in_socket(2, -1.39f);
+    driver.run_passes();
+    EXPECT_FALSE(driver.thrown_bulb()->active);
+    EXPECT_TRUE(driver.socket(2).filled);
+    EXPECT_EQ(game.state.bulbs_placed, 1);
 }
 
 // The seventh bulb starts the music and finishes the tree: its pass still

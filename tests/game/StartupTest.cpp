@@ -355,7 +355,7 @@ TEST(StartupTest, StartedStepByStepAMissingPictureEndsTheStartBeforeAnyIsBuilt)
     while ((progress = start.step()) == GameStart::Progress::going) {
     }
     EXPECT_EQ(progress, GameStart::Progress::failed);
-    EXPECT_EQ(game.scene.background.picture, nullptr);
+    EXPECT_EQ(game.scene.background, nullptr);
 }
 
 // The files the game can do without, driven in this process.

@@ -114,33 +114,39 @@ TEST_P(BadInput, SpritesAreWholeAndSafe)
             if (empty) {
                 EXPECT_EQ(snapshot(video()), before);
             }
-            sprite.get_pixel_32(0, 0);
 
-            // Collisions: the boxes are compared as they are; an empty frame
-            // has no pixel to meet.
+            // The frame's pixels: red where there are any (read at 4 bytes
+            // a pixel only), see-through just past its edges.
+            const bool red_pixels = !empty && four_bytes();
+            EXPECT_EQ(sprite.get_pixel_32(0, 0) != sprite.transparent_colour, red_pixels);
+            EXPECT_EQ(sprite.get_pixel_32(Uint32(c.width), 0), sprite.transparent_colour);
+            EXPECT_EQ(sprite.get_pixel_32(0, Uint32(c.height)), sprite.transparent_colour);
+
+            // Collisions with an opaque 10 x 10 wall, the sprite at (3, 3):
+            // the boxes are compared as they are, and meet at every place
+            // but the last; the boxes cut by their margins meet only where
+            // the boxes do; the pixels meet wherever the boxes overlap, but
+            // an empty frame has no pixel to meet.
             KoSprite wall(solid.c_str(), 1);
             wall.start_timers(test_clock.now());
             wall.set_transparent_colour(255, 0, 255);
             for (Sint32 position : {0, 3, -3, 20}) {
+                SCOPED_TRACE(position);
                 wall.set_world_position(position, position);
-                bool boxes = sprite.bb_collision(&wall);
-                EXPECT_EQ(boxes, wall.bb_collision(&sprite));
-                EXPECT_EQ(boxes, position != 20);
-                sprite.bb_80_collision(&wall);
-                wall.bb_80_collision(&sprite);
-                if (empty) {
-                    EXPECT_FALSE(sprite.pp_collision(&wall));
-                    EXPECT_FALSE(wall.pp_collision(&sprite));
-                    EXPECT_FALSE(sprite.pp_slow_collision(&wall));
-                    EXPECT_FALSE(wall.pp_slow_collision(&sprite));
-                } else {
-                    sprite.pp_collision(&wall);
-                    wall.pp_slow_collision(&sprite);
-                }
+                const bool boxes = position != 20;
+                EXPECT_EQ(sprite.bb_collision(&wall), boxes);
+                EXPECT_EQ(wall.bb_collision(&sprite), boxes);
+                const bool cut_boxes = sprite.bb_80_collision(&wall);
+                EXPECT_EQ(wall.bb_80_collision(&sprite), cut_boxes);
+                EXPECT_TRUE(boxes || !cut_boxes);
+                const bool pixels = boxes && red_pixels;
+                EXPECT_EQ(sprite.pp_collision(&wall), pixels);
+                EXPECT_EQ(wall.pp_collision(&sprite), pixels);
+                EXPECT_EQ(sprite.pp_slow_collision(&wall), pixels);
+                EXPECT_EQ(wall.pp_slow_collision(&sprite), pixels);
             }
-            if (empty) {
-                EXPECT_FALSE(sprite.pp_collision(&sprite));
-            }
+            EXPECT_EQ(sprite.pp_collision(&sprite), red_pixels);
+            EXPECT_EQ(sprite.pp_slow_collision(&sprite), red_pixels);
         }
     }
 }

@@ -16,8 +16,6 @@ protected:
         dot_b = Picture(10, 10, colours::magenta).pixel(2, 3, colours::green).save(dir, "b.bmp");
     }
 
-    bool four_bytes() const { return video()->format->BytesPerPixel == 4; }
-
     static void keyed(KoSprite& sprite) { sprite.set_transparent_colour(255, 0, 255); }
 
     std::string solid, clear_frame, dot_a, dot_b;
@@ -206,6 +204,21 @@ TEST_P(Collision, GetPixel32)
             EXPECT_EQ(dot.get_pixel_32(column, 5), dot.transparent_colour);
             EXPECT_EQ(never_keyed.get_pixel_32(column, 5), never_keyed.transparent_colour);
         }
+    }
+}
+
+// A pixel outside the frame reads as see-through at any depth, and nothing
+// past the frame is read: the frame is 10 x 10.
+TEST_P(Collision, GetPixel32OutsideTheFrameIsSeeThrough)
+{
+    KoSprite never_keyed(solid.c_str(), 1);
+    struct Case {
+        Uint32 x, y;
+    };
+    for (Case c : {Case{10, 0}, Case{0, 10}, Case{10, 10}, Case{9, 1000000}, Case{0xFFFFFFFFu, 0},
+                   Case{0, 0xFFFFFFFFu}}) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        EXPECT_EQ(never_keyed.get_pixel_32(c.x, c.y), never_keyed.transparent_colour);
     }
 }
 

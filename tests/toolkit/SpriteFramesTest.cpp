@@ -15,44 +15,31 @@ INSTANTIATE_AT_BOTH_DEPTHS(SpriteFrames);
 const Rgb frame_colours[] = {colours::red,    colours::green, colours::blue,
                              colours::yellow, colours::magenta, colours::cyan};
 
-TEST_P(SpriteFrames, ConstructionDefaults)
+// A new sprite is shown at the world's origin on its first frame and
+// neither moves nor animates until it is told to; its timers count from
+// SDL's clock at construction.
+TEST_P(SpriteFrames, ANewSpriteStandsStillOnItsFirstFrame)
 {
-    std::string sheet = Picture(40, 10, colours::red).save(dir, "sheet.bmp");
+    Picture picture(40, 10);
+    for (int frame = 0; frame < 4; ++frame)
+        picture.rect(frame * 10, 0, 10, 10, frame_colours[frame]);
+    std::string sheet = picture.save(dir, "sheet.bmp");
     Uint32 before = SDL_GetTicks();
     KoSprite sprite(sheet.c_str(), 4);
     Uint32 after = SDL_GetTicks();
-    EXPECT_TRUE(sprite.visible);
-    EXPECT_EQ(sprite.width, 10);
-    EXPECT_EQ(sprite.height, 10);
-    EXPECT_EQ(sprite.frame_count, 4u);
-    EXPECT_EQ(sprite.first_frame, 0u);
-    EXPECT_EQ(sprite.last_frame, 3u);
-    EXPECT_EQ(sprite.current_frame, 0u);
-    EXPECT_EQ(sprite.current_surface, sprite.frames[0]);
-    // The timers count from SDL's clock at construction, all three alike.
-    EXPECT_LE(sprite.last_move_ticks - before, after - before);
-    EXPECT_EQ(sprite.last_animate_ticks, sprite.last_move_ticks);
-    EXPECT_EQ(sprite.last_accelerate_ticks, sprite.last_move_ticks);
-    sprite.start_timers(4242);
-    for (Uint32 stamp : {sprite.last_move_ticks, sprite.last_animate_ticks,
-                         sprite.last_accelerate_ticks})
-        EXPECT_EQ(stamp, 4242u);
-    EXPECT_EQ(sprite.auto_move_interval, 0u);
-    EXPECT_EQ(sprite.auto_animate_interval, 0u);
-    EXPECT_EQ(sprite.auto_accelerate_interval, 0u);
-    EXPECT_EQ(sprite.animation_stack_top, 0);
-    const KoAnimationState& still = sprite.animation_stack[0];
-    EXPECT_EQ(still.frame, 0u);
-    EXPECT_EQ(still.first_frame, 0u);
-    EXPECT_EQ(still.last_frame, 3u);
-    EXPECT_FALSE(still.loop_forever);
-    EXPECT_EQ(still.loops_left, 0u);
-    EXPECT_EQ(still.interval, 0u);
-    EXPECT_FALSE(sprite.auto_destruct);
-    for (float value : {sprite.x, sprite.y, sprite.x_velocity, sprite.y_velocity,
-                        sprite.x_acceleration, sprite.y_acceleration, sprite.screen_x,
-                        sprite.screen_y})
-        EXPECT_EQ(value, 0.0f);
+    for (Uint32 stamp : {sprite.last_move_ticks, sprite.last_animate_ticks, sprite.last_accelerate_ticks})
+        EXPECT_LE(stamp - before, after - before);
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        clear();
+        sprite.draw();
+        EXPECT_EQ(at(0, 0), shown(colours::red));
+        EXPECT_EQ(at(9, 9), shown(colours::red));
+        EXPECT_EQ(at(10, 0), shown(colours::background));
+        EXPECT_EQ(at(0, 10), shown(colours::background));
+        test_clock.advance(1000);
+        update_everything(sprite);
+    }
 }
 
 // A 100-pixel row cut into 3: frames 33 wide, column 99 in none of them.
@@ -261,28 +248,35 @@ TEST_P(SpriteFrames, AnInvisibleSpriteDrawsNothing)
     EXPECT_EQ(snapshot(video()), before);
 }
 
-TEST_P(SpriteFrames, VisibilityOperations)
+// Each call that shows or hides a sprite decides whether it is drawn.
+TEST_P(SpriteFrames, ShownOrHiddenAsEachCallSays)
 {
     std::string sheet = Picture(3, 3, colours::red).save(dir, "dot.bmp");
-    KoSprite sprite(sheet.c_str(), 1);
-    EXPECT_TRUE(sprite.is_visible());
-    EXPECT_FALSE(sprite.toggle_visibility());
-    EXPECT_FALSE(sprite.is_visible());
-    EXPECT_TRUE(sprite.toggle_visibility());
-    EXPECT_TRUE(sprite.is_visible());
-
-    sprite.hide();
-    EXPECT_FALSE(sprite.visible);
-    sprite.make_visible();
-    EXPECT_TRUE(sprite.visible);
-    sprite.make_invisible();
-    EXPECT_FALSE(sprite.visible);
-    sprite.set_visibility(true);
-    EXPECT_TRUE(sprite.visible);
-    sprite.set_visibility(false);
-    EXPECT_FALSE(sprite.visible);
-    sprite.hide();
-    EXPECT_FALSE(sprite.visible);
+    struct Case {
+        const char* call;
+        bool shown_before;
+        void (*call_it)(KoSprite&);
+        bool shown_after;
+    };
+    const Case cases[] = {
+        {"hide", true, [](KoSprite& sprite) { sprite.hide(); }, false},
+        {"make_invisible", true, [](KoSprite& sprite) { sprite.make_invisible(); }, false},
+        {"make_visible", false, [](KoSprite& sprite) { sprite.make_visible(); }, true},
+        {"set_visibility(false)", true, [](KoSprite& sprite) { sprite.set_visibility(false); }, false},
+        {"set_visibility(true)", false, [](KoSprite& sprite) { sprite.set_visibility(true); }, true},
+        {"toggle_visibility, shown", true, [](KoSprite& sprite) { EXPECT_FALSE(sprite.toggle_visibility()); }, false},
+        {"toggle_visibility, hidden", false, [](KoSprite& sprite) { EXPECT_TRUE(sprite.toggle_visibility()); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        KoSprite sprite(sheet.c_str(), 1);
+        sprite.set_visibility(c.shown_before);
+        c.call_it(sprite);
+        EXPECT_EQ(sprite.is_visible(), c.shown_after);
+        clear();
+        sprite.draw();
+        EXPECT_EQ(at(1, 1), shown(c.shown_after ? colours::red : colours::background));
+    }
 }
 
 // Only the low 8 bits of each component count, and only that exact

@@ -120,6 +120,8 @@ protected:
                          colours::background.b);
     }
     Uint32 at(int x, int y) const { return TestScreen::rgb_at(video(), x, y); }
+    // Whether frames are 4 bytes a pixel, the only frames the pixel tests read.
+    bool four_bytes() const { return video()->format->BytesPerPixel == 4; }
     Uint32 shown(Rgb colour) const { return stored(video(), colour); }
 
     TempFolder dir;
