@@ -19,7 +19,8 @@ set(VANTRELLE_LAUNCHER_TO_PROGRAMS .)
 # would try ALSA first): OSS goes straight to the card with the game's two
 # 128-frame fragments, where ALSA's default device is whatever the device's
 # own asound.conf puts in front of the card. Without it, SDL's order.
-set(VANTRELLE_LAUNCHER_SOUND [=[export ALSA_CONFIG_DIR="$here/alsa" ALSA_CONFIG_PATH="$here/alsa/alsa.conf"
+set(VANTRELLE_LAUNCHER_SOUND [=[# The game's own alsa-lib reads its settings from here; OSS where it opens.
+export ALSA_CONFIG_DIR="$here/alsa" ALSA_CONFIG_PATH="$here/alsa/alsa.conf"
 if [ -z "${SDL_AUDIODRIVER:-}" ] && [ -c /dev/dsp ] && (: >/dev/dsp) 2>/dev/null; then
   export SDL_AUDIODRIVER=dsp
 fi
