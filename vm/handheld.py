@@ -39,12 +39,13 @@ class GuestError(Exception):
     pass
 
 
-def machine_arguments(folder, depth, shift, share, sound_file, own_time=True, panel="320x240"):
+def machine_arguments(folder, depth, shift, share, sound_file, own_time=True, panel="320x240", alsa_only=False):
     """qemu's command line for the handheld at a depth (at 16 bits, with one
     of the PANELS), without its console. With own_time, an idle machine's
     clock jumps to its next timer, so that its timings never depend on the
     host's speed; a person playing wants it to keep to the wall clock
-    instead."""
+    instead. With alsa_only, its sound card comes without the kernel's OSS
+    emulation."""
     common = ["-m", "256", "-nic", "none", "-kernel", os.path.join(folder, "vmlinuz"),
               "-initrd", os.path.join(folder, "initrd.cpio"), "-no-reboot"]
     if shift is not None:
@@ -69,14 +70,18 @@ def machine_arguments(folder, depth, shift, share, sound_file, own_time=True, pa
     # cryptomgr.notests: the kernel's self-tests of its crypto take 8 s of
     # the machine's boot, and the handheld uses none of it.
     kernel_line = "console=ttyAMA0 rdinit=/init quiet cryptomgr.notests handheld.machine=%s" % name
+    if alsa_only:
+        kernel_line += " handheld.alsa-only"
     return common + machine, kernel_line
 
 
 class Handheld:
     """One boot of the emulated handheld, driven through its serial shell."""
 
-    def __init__(self, folder, depth, shift=None, share=None, sound_file=None, log=None, panel="320x240"):
+    def __init__(self, folder, depth, shift=None, share=None, sound_file=None, log=None, panel="320x240",
+                 alsa_only=False):
         self.folder = folder
+        self.alsa_only = alsa_only
         self.depth = depth
         self.panel = panel
         # Pixels of the bigger panel's pictures that were not the game's
@@ -98,7 +103,7 @@ class Handheld:
 
     def start(self):
         arguments, kernel_line = machine_arguments(self.folder, self.depth, self.shift, self.share,
-                                                   self.sound_file, panel=self.panel)
+                                                   self.sound_file, panel=self.panel, alsa_only=self.alsa_only)
         serial_path = os.path.join(self.sockets, "serial")
         qmp_path = os.path.join(self.sockets, "qmp")
         command = ["qemu-system-arm"] + arguments + [

@@ -1,11 +1,14 @@
-"""The game on the emulated handheld's own drivers: fbcon, OSS, the button
-joystick, the button device, the console keyboard; and its speed there.
+"""The game on the emulated handheld's own drivers: fbcon, OSS or ALSA, the
+button joystick, the button device, the console keyboard; and its speed
+there.
 
     python3 vm/handheld_checks.py MACHINE DATA FIRST_PICTURE [--only NAMES]
         [--speed-shifts 3,4,5] [--panel 640x480] [--flicker-pictures N] [--docs PICTURE.png]
 
 MACHINE is what scripts/handheld-vm --assemble made, DATA the native
 build's data folder, FIRST_PICTURE the native build's first-picture tool.
+NAMES, of 16, 32, alsa (the 16 bpp machine with ALSA and no OSS), memory
+and speed, are the machines and figures to run (default 16,32,speed).
 Prints one line for each check and closes with "N passed, N failed"; the
 speed and flicker figures are printed as figures, never judged.
 """
@@ -31,6 +34,7 @@ CHECK_SHIFT = 3
 HOLD_MS = 400
 FRAME_BYTES = 4          # 16-bit stereo
 BLOCK_FRAMES = 128       # the game's sound buffer
+MACHINE_NAMES = {"16": "16 bpp", "32": "32 bpp", "640": "640x480 16 bpp", "alsa": "16 bpp ALSA-only"}
 
 
 class Checks:
@@ -59,9 +63,11 @@ class Checks:
     def figure(self, text):
         print("bench: handheld: %s" % text, flush=True)
 
-    def machine(self, depth, shift=CHECK_SHIFT, sound_file=None, panel="320x240"):
+    def machine(self, depth, shift=CHECK_SHIFT, sound_file=None, panel="320x240", alsa_only=False):
         return Handheld(self.options.machine, depth, shift, share=self.share, sound_file=sound_file,
-                        log=os.path.join(self.work, "serial-%d-%d-%s.log" % (depth, shift, panel)), panel=panel)
+                        log=os.path.join(self.work, "serial-%d-%d-%s%s.log"
+                                         % (depth, shift, panel, "-alsa" if alsa_only else "")),
+                        panel=panel, alsa_only=alsa_only)
 
     # -- pictures ----------------------------------------------------------------
 
@@ -229,17 +235,24 @@ class Checks:
                     "%s pixels of the fixed parts differ after %d pictures of the screen; then status %d"
                     % (differ, looks, status))
 
-    def failures(self, machine, name):
-        """(g) No sound device; no right to the console's terminals."""
-        machine.run("mv /dev/dsp /dev/dsp.away")
+    def without_sound(self, machine, name, hide, restore):
+        """The game where the command hide has taken the sound devices
+        away: "Unable to open audio!", status 1, no picture."""
+        machine.run(hide)
         self.start_game(machine)
         output, status = self.end_game(machine)
         counted, _ = machine.run("counts")
         pictures = int(re.search(r"counted (\d+) (\d+)", counted[-1]).group(1))
-        machine.run("mv /dev/dsp.away /dev/dsp")
-        self.result("%s: without a sound device" % name,
-                    output == ["Unable to open audio!"] and status == 1 and pictures == 0,
+        machine.run(restore)
+        self.result(name, output == ["Unable to open audio!"] and status == 1 and pictures == 0,
                     "said %r, status %d, %d pictures" % (" | ".join(output), status, pictures))
+
+    def failures(self, machine, name):
+        """(g) No sound device (neither OSS's nor ALSA's); no right to the
+        console's terminals."""
+        self.without_sound(machine, "%s: without a sound device" % name,
+                           "mv /dev/dsp /dev/dsp.away; mv /dev/snd /dev/snd.away",
+                           "mv /dev/dsp.away /dev/dsp; mv /dev/snd.away /dev/snd")
         machine.run("chmod 666 /dev/dsp /dev/fb0")
         self.start_game(machine, "su -s /bin/sh nobody -c $counted")
         output, status = self.end_game(machine)
@@ -313,7 +326,7 @@ class Checks:
                 start = index
         return start * BLOCK_FRAMES, end * BLOCK_FRAMES
 
-    def sound_check(self, name, recording, throws_expected, whole_game):
+    def sound_check(self, name, recording, throws_expected, whole_game, through="OSS"):
         """(e) The throw's and the insertion's sounds, silence before the
         first throw and, in a whole game, the music from the finished tree on."""
         throw, insertion = self.sound("floop.wav"), self.sound("bloop.wav")
@@ -329,7 +342,7 @@ class Checks:
             ok = ok and bool(insertions) and start > insertions[-1] and music_s >= 1.0
             detail += "; from after the last insertion sound alone on, %.1f s of sound without a break " \
                       "(the music, to the game's end)" % music_s
-        self.result("%s: sound on OSS" % name, ok, detail)
+        self.result("%s: sound on %s" % (name, through), ok, detail)
         self.block_figure(name, recording, throw, throws)
 
     def block_figure(self, name, recording, sound, starts):
@@ -418,6 +431,29 @@ class Checks:
             machine.keys("esc")
             self.end_game(machine)
             self.keyboard(machine, 32, name)
+
+    def machine_alsa(self):
+        """The 16 bpp machine whose sound card has no OSS emulation (no
+        /dev/dsp): the first picture, the keyboard's Right, throw and
+        Escape with the throw's sound recorded through ALSA, the player's
+        command; then, with the sound card's driver unloaded, the failure."""
+        name = MACHINE_NAMES["alsa"] + self.options.label
+        with self.machine(16, alsa_only=True) as machine:
+            self.figure("%s machine booted in %.2f s of its time" % (name, machine.boot_s))
+            devices, _ = machine.run("ls /dev/dsp /dev/snd/pcmC0D0p 2>/dev/null | tr '\\n' ' '; echo")
+            self.result("%s: the machine's sound devices" % name, devices[-1].split() == ["/dev/snd/pcmC0D0p"],
+                        "found %r" % devices[-1].strip())
+            self.first_picture(machine, 16, name)
+            machine.run("go_on")
+            machine.keys("esc")
+            self.end_game(machine)
+            machine.run("start_recording /share/alsa.raw")
+            self.keyboard(machine, 16, name)
+            machine.run("stop_recording")
+            with open(os.path.join(self.share, "alsa.raw"), "rb") as file:
+                self.sound_check(name + " (keyboard game)", file.read(), 1, False, through="ALSA")
+            self.launcher(machine, 16, name)
+            self.without_sound(machine, "%s: without a sound card" % name, "rmmod snd_aloop", "modprobe snd-aloop")
 
     def demo(self, machine, name):
         """(f, e) A whole game by the demo player in its window on fbcon."""
@@ -538,16 +574,16 @@ def main():
     checks = Checks(options)
     parts = options.only.split(",")
     try:
-        for part, machine, run in (("16", "16 bpp", checks.machine_16), ("32", "32 bpp", checks.machine_32),
-                                   ("640", "640x480 16 bpp", checks.machine_640)):
+        for part, run in (("16", checks.machine_16), ("32", checks.machine_32), ("640", checks.machine_640),
+                          ("alsa", checks.machine_alsa)):
             if part in parts:
                 started = time.monotonic()
                 try:
                     run()
                 except GuestError as error:
-                    checks.result("%s%s machine" % (machine, options.label), False, str(error))
-                print("handheld: the %s%s machine took %.0f s" % (machine, options.label, time.monotonic() - started),
-                      flush=True)
+                    checks.result("%s%s machine" % (MACHINE_NAMES[part], options.label), False, str(error))
+                print("handheld: the %s%s machine took %.0f s" % (MACHINE_NAMES[part], options.label,
+                                                                  time.monotonic() - started), flush=True)
         if "memory" in parts:
             try:
                 checks.memory()

@@ -95,10 +95,11 @@ stop_buttons() {
   echo "buttons: gone"
 }
 
-# start_recording FILE: records what is played until stop_recording.
+# start_recording FILE: records what is played until stop_recording,
+# through the kernel's OSS emulation where it is loaded, else through ALSA.
 start_recording() {
   rm -f "$1"
-  recorder "$1" &
+  if [ -e /dev/adsp ]; then recorder "$1" & else alsa_recorder "$1" & fi
   recorder=$!
   while [ ! -e "$1" ]; do usleep 2000; done
 }

@@ -8,20 +8,11 @@
  *   recorder FILE */
 #define _GNU_SOURCE
 #include <fcntl.h>
-#include <signal.h>
 #include <stdio.h>
-#include <string.h>
 #include <unistd.h>
 
+#include "recording.h"
 #include "sound_format.h"
-
-static volatile sig_atomic_t stopping = 0;
-
-static void stop(int signal_number)
-{
-    (void)signal_number;
-    stopping = 1;
-}
 
 int main(int argc, char** argv)
 {
@@ -29,11 +20,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: recorder FILE\n");
         return 2;
     }
-    struct sigaction action;
-    memset(&action, 0, sizeof action);
-    action.sa_handler = stop;
-    sigaction(SIGTERM, &action, NULL);
-    sigaction(SIGINT, &action, NULL);
+    stop_on_signals();
     int dsp = open("/dev/adsp", O_RDONLY | O_CLOEXEC);
     FILE* out = dsp >= 0 && set_game_format(dsp) == 0 ? fopen(argv[1], "wb") : NULL;
     if (!out) {
