@@ -18,13 +18,13 @@ cd "$scratch"
 tar xzf "$archive"
 bundle=$scratch/vantrelle
 for file in vantrelle vantrelle.sh launch.sh README.txt config.json gmenu2x/vantrelle icon.png icon-32.png \
-            jinglebells.ogg vera.dat; do
+            alsa/alsa.conf jinglebells.ogg vera.dat; do
   [ -e "$bundle/$file" ] || fail "not in the bundle: $file"
 done
 for script in vantrelle vantrelle.sh launch.sh; do
   [ -x "$bundle/$script" ] || fail "not executable: $script"
 done
-[ "$(ls "$bundle" | wc -l)" -eq $((15 + 8)) ] || { echo "the bundle holds:"; ls "$bundle"; exit 1; }
+[ "$(ls "$bundle" | wc -l)" -eq $((15 + 9)) ] || { echo "the bundle holds:"; ls "$bundle"; exit 1; }
 # An ELF executable for ARM (machine 40).
 [ "$(od -An -tx1 -N4 "$bundle/vantrelle" | tr -d ' ')" = 7f454c46 ] || fail "the program is not an ELF file"
 [ "$(od -An -tu2 -j18 -N2 "$bundle/vantrelle" | tr -d ' ')" = 40 ] || fail "the program is not an ARM one"
