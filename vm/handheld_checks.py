@@ -386,6 +386,18 @@ class Checks:
             self.end_game(machine)
             self.keyboard(machine, 32, name)
 
+    def machine_arm64(self):
+        """The 64-bit machine: its first picture at 32 bpp, the buttons, the
+        throw's sound recorded from the loopback, the quit."""
+        name = "64-bit ARM" + self.options.label
+        with self.machine(32) as machine:
+            self.figure("%s machine booted in %.2f s of its time" % (name, machine.boot_s))
+            machine.run("start_recording /share/arm64.raw")
+            self.play_with_buttons(machine, 32, name, "", True)
+            machine.run("stop_recording")
+            with open(os.path.join(self.share, "arm64.raw"), "rb") as file:
+                self.sound_check(name + " (buttons game)", file.read(), 1, False)
+
     def demo(self, machine, name):
         """(f, e) A whole game by the demo player in its window on fbcon."""
         machine.run("start_recording /share/demo.raw")
@@ -467,7 +479,7 @@ def main():
     parser.add_argument("machine")
     parser.add_argument("data")
     parser.add_argument("first_picture")
-    parser.add_argument("--only", default="16,32,speed")
+    parser.add_argument("--only", default="16,32,speed", help="of 16, 32, arm64 (the 64-bit machine), memory, speed")
     parser.add_argument("--speed-shifts", default="3,4,5")
     parser.add_argument("--flicker-pictures", type=int, default=100)
     parser.add_argument("--docs")
@@ -477,14 +489,15 @@ def main():
     checks = Checks(options)
     parts = options.only.split(",")
     try:
-        for part, run in (("16", checks.machine_16), ("32", checks.machine_32)):
+        for part, title, run in (("16", "16 bpp", checks.machine_16), ("32", "32 bpp", checks.machine_32),
+                                 ("arm64", "64-bit ARM", checks.machine_arm64)):
             if part in parts:
                 started = time.monotonic()
                 try:
                     run()
                 except GuestError as error:
-                    checks.result("%s bpp%s machine" % (part, options.label), False, str(error))
-                print("handheld: the %s bpp%s machine took %.0f s" % (part, options.label, time.monotonic() - started),
+                    checks.result("%s%s machine" % (title, options.label), False, str(error))
+                print("handheld: the %s%s machine took %.0f s" % (title, options.label, time.monotonic() - started),
                       flush=True)
         if "memory" in parts:
             try:
