@@ -1,8 +1,9 @@
-# The cross build for 32-bit ARM Linux (the handheld) that cmake/armhf.cmake
-# and cmake/armel.cmake share, with Debian's cross compiler for
-# VANTRELLE_ARM_TRIPLET and a sysroot of Debian's libraries made by
-# scripts/debian-sysroot. Tests run under qemu-arm, so `ctest` works in the
-# build folder as usual.
+# The cross build for ARM Linux (the handheld) that cmake/armhf.cmake,
+# cmake/armel.cmake and cmake/arm64.cmake share, with Debian's cross
+# compiler for VANTRELLE_ARM_TRIPLET and a sysroot of Debian's libraries
+# made by scripts/debian-sysroot. Tests run under qemu-arm (qemu-aarch64
+# for VANTRELLE_ARM_PROCESSOR aarch64), so `ctest` works in the build
+# folder as usual.
 #
 # With VANTRELLE_HANDHELD_STATIC=ON every program is linked static, on the
 # handheld's own SDL and SDL_mixer that scripts/handheld-libraries built
@@ -10,7 +11,10 @@
 # packages that `scripts/debian-sysroot --static` put there: the programs
 # need nothing of the device but its kernel.
 set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR arm)
+if(NOT VANTRELLE_ARM_PROCESSOR)
+  set(VANTRELLE_ARM_PROCESSOR arm)
+endif()
+set(CMAKE_SYSTEM_PROCESSOR ${VANTRELLE_ARM_PROCESSOR})
 set(CMAKE_LIBRARY_ARCHITECTURE ${VANTRELLE_ARM_TRIPLET})
 
 set(CMAKE_C_COMPILER ${VANTRELLE_ARM_TRIPLET}-gcc)
@@ -69,7 +73,7 @@ endforeach()
 string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT "${_vantrelle_rpath_link}")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "${_vantrelle_rpath_link}")
 
-# qemu-arm runs the programs, loading the sysroot's dynamic loader and
-# libraries where they have any, as the ABI's processor.
-find_program(VANTRELLE_QEMU_ARM NAMES qemu-arm-static qemu-arm REQUIRED)
+# qemu-arm (or qemu-aarch64) runs the programs, loading the sysroot's
+# dynamic loader and libraries where they have any, as the ABI's processor.
+find_program(VANTRELLE_QEMU_ARM NAMES qemu-${VANTRELLE_ARM_PROCESSOR}-static qemu-${VANTRELLE_ARM_PROCESSOR} REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${VANTRELLE_QEMU_ARM} -L ${VANTRELLE_SYSROOT} ${VANTRELLE_ARM_QEMU_CPU})

@@ -1,6 +1,7 @@
-"""The emulated handheld, driven from outside: qemu-system-arm started on
-the machine that scripts/handheld-vm assembled, its serial console (a shell
-in the guest) for commands, QMP for pictures (screendump) and keys.
+"""The emulated handheld, driven from outside: qemu-system-arm (or
+qemu-system-aarch64) started on the machine that scripts/handheld-vm
+assembled, its serial console (a shell in the guest) for commands, QMP for
+pictures (screendump) and keys.
 
 Nothing waits for a fixed time: each step waits for the line the guest
 prints when it is done, and time inside the guest is the guest's own (with
@@ -39,18 +40,35 @@ class GuestError(Exception):
     pass
 
 
+def guest_architecture(folder):
+    """The Debian architecture of the machine's kernel and helpers, which
+    scripts/handheld-vm writes beside them: armhf or arm64."""
+    with open(os.path.join(folder, "architecture")) as file:
+        return file.read().strip()
+
+
 def machine_arguments(folder, depth, shift, share, sound_file, own_time=True, panel="320x240", alsa_only=False):
     """qemu's command line for the handheld at a depth (at 16 bits, with one
     of the PANELS), without its console. With own_time, an idle machine's
     clock jumps to its next timer, so that its timings never depend on the
     host's speed; a person playing wants it to keep to the wall clock
     instead. With alsa_only, its sound card comes without the kernel's OSS
-    emulation."""
+    emulation. A 64-bit machine is qemu's virt with a Cortex-A53, a 320x240
+    virtio-gpu at 32 bits and the sound loopback."""
+    qemu = "qemu-system-arm"
     common = ["-m", "256", "-nic", "none", "-kernel", os.path.join(folder, "vmlinuz"),
               "-initrd", os.path.join(folder, "initrd.cpio"), "-no-reboot"]
     if shift is not None:
         common += ["-icount", "shift=%d,sleep=%s" % (shift, "off" if own_time else "on")]
-    if depth == 16:
+    if guest_architecture(folder) == "arm64":
+        if depth != 32:
+            raise ValueError("the 64-bit ARM handheld's depth is 32")
+        qemu = "qemu-system-aarch64"
+        machine = ["-M", "virt", "-cpu", "cortex-a53", "-device", "virtio-gpu-pci,xres=320,yres=240",
+                   "-device", "virtio-keyboard-pci"]
+        share_device = "virtio-9p-pci"
+        name = "arm64"
+    elif depth == 16:
         machine = ["-M", "vexpress-a9", "-dtb", os.path.join(folder, PANELS[panel]),
                    "-audiodev", "none,id=silent"]
         share_device = "virtio-9p-device"
@@ -72,7 +90,7 @@ def machine_arguments(folder, depth, shift, share, sound_file, own_time=True, pa
     kernel_line = "console=ttyAMA0 rdinit=/init quiet cryptomgr.notests handheld.machine=%s" % name
     if alsa_only:
         kernel_line += " handheld.alsa-only"
-    return common + machine, kernel_line
+    return [qemu] + common + machine, kernel_line
 
 
 class Handheld:
@@ -106,7 +124,7 @@ class Handheld:
                                                    self.sound_file, panel=self.panel, alsa_only=self.alsa_only)
         serial_path = os.path.join(self.sockets, "serial")
         qmp_path = os.path.join(self.sockets, "qmp")
-        command = ["qemu-system-arm"] + arguments + [
+        command = arguments + [
             "-append", kernel_line, "-display", "none",
             "-chardev", "socket,id=console,path=%s,server=on,wait=on,logfile=%s" % (serial_path, self.log_path),
             "-serial", "chardev:console",
@@ -270,10 +288,10 @@ def boot_for_a_person(folder, depth, shift, window, panel):
     """qemu in the foreground: its window with the game, or the guest's shell here."""
     arguments, kernel_line = machine_arguments(folder, depth, shift, None, None, own_time=False, panel=panel)
     if window:
-        command = ["qemu-system-arm"] + arguments + [
+        command = arguments + [
             "-append", kernel_line + " handheld.play", "-serial", "stdio"]
     else:
-        command = ["qemu-system-arm"] + arguments + [
+        command = arguments + [
             "-append", kernel_line, "-display", "none", "-serial", "mon:stdio"]
     os.execvp(command[0], command)
 

@@ -34,7 +34,8 @@ CHECK_SHIFT = 3
 HOLD_MS = 400
 FRAME_BYTES = 4          # 16-bit stereo
 BLOCK_FRAMES = 128       # the game's sound buffer
-MACHINE_NAMES = {"16": "16 bpp", "32": "32 bpp", "640": "640x480 16 bpp", "alsa": "16 bpp ALSA-only"}
+MACHINE_NAMES = {"16": "16 bpp", "32": "32 bpp", "640": "640x480 16 bpp", "alsa": "16 bpp ALSA-only",
+                 "arm64": "64-bit ARM"}
 
 
 class Checks:
@@ -455,6 +456,18 @@ class Checks:
             self.launcher(machine, 16, name)
             self.without_sound(machine, "%s: without a sound card" % name, "rmmod snd_aloop", "modprobe snd-aloop")
 
+    def machine_arm64(self):
+        """The 64-bit machine: its first picture at 32 bpp, the buttons, the
+        throw's sound recorded from the loopback, the quit."""
+        name = MACHINE_NAMES["arm64"] + self.options.label
+        with self.machine(32) as machine:
+            self.figure("%s machine booted in %.2f s of its time" % (name, machine.boot_s))
+            machine.run("start_recording /share/arm64.raw")
+            self.play_with_buttons(machine, 32, name, "", True)
+            machine.run("stop_recording")
+            with open(os.path.join(self.share, "arm64.raw"), "rb") as file:
+                self.sound_check(name + " (buttons game)", file.read(), 1, False)
+
     def demo(self, machine, name):
         """(f, e) A whole game by the demo player in its window on fbcon."""
         machine.run("start_recording /share/demo.raw")
@@ -562,7 +575,8 @@ def main():
     parser.add_argument("machine")
     parser.add_argument("data")
     parser.add_argument("first_picture")
-    parser.add_argument("--only", default="16,32,speed", help="of 16, 32, 640 (the machines), memory, speed, start-up")
+    parser.add_argument("--only", default="16,32,speed",
+                        help="of 16, 32, 640, alsa, arm64 (the machines), memory, speed, start-up")
     parser.add_argument("--speed-shifts", default="3,4,5")
     parser.add_argument("--panel", default="320x240", choices=("320x240", "640x480"),
                         help="the 16 bpp machine's panel for memory and speed (the 640 part has its own)")
@@ -575,7 +589,7 @@ def main():
     parts = options.only.split(",")
     try:
         for part, run in (("16", checks.machine_16), ("32", checks.machine_32), ("640", checks.machine_640),
-                          ("alsa", checks.machine_alsa)):
+                          ("alsa", checks.machine_alsa), ("arm64", checks.machine_arm64)):
             if part in parts:
                 started = time.monotonic()
                 try:

@@ -25,9 +25,12 @@ for script in vantrelle vantrelle.sh launch.sh; do
   [ -x "$bundle/$script" ] || fail "not executable: $script"
 done
 [ "$(ls "$bundle" | wc -l)" -eq $((15 + 9)) ] || { echo "the bundle holds:"; ls "$bundle"; exit 1; }
-# An ELF executable for ARM (machine 40).
+# An ELF executable for ARM (machine 40) or 64-bit ARM (183).
 [ "$(od -An -tx1 -N4 "$bundle/vantrelle" | tr -d ' ')" = 7f454c46 ] || fail "the program is not an ELF file"
-[ "$(od -An -tu2 -j18 -N2 "$bundle/vantrelle" | tr -d ' ')" = 40 ] || fail "the program is not an ARM one"
+case $(od -An -tu2 -j18 -N2 "$bundle/vantrelle" | tr -d ' ') in
+  40|183) ;;
+  *) fail "the program is not an ARM one" ;;
+esac
 
 # png_size FILE: the width and height in its header.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'; }
