@@ -15,7 +15,6 @@
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const net = require('node:net');
-const os = require('node:os');
 const path = require('node:path');
 const { chromiumFlags } = require('./serve');
 
@@ -68,10 +67,8 @@ const firefox = {
   canPrepare: true,
   async start() {
     const puppeteer = require('puppeteer-core');
-    this.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vantrelle-firefox-'));
     this.browser = await puppeteer.launch({
       browser: 'firefox', protocol: 'webDriverBiDi', executablePath: '/usr/bin/firefox-esr', headless: true,
-      userDataDir: this.profile,
       extraPrefsFirefox: {
         // Offline but for this machine: nothing asked for in the background.
         'network.dns.disableIPv6': true, 'app.update.enabled': false, 'browser.safebrowsing.malware.enabled': false,
@@ -84,10 +81,8 @@ const firefox = {
   async newPage(prepare) {
     return pageLike(await this.browser.createBrowserContext(), prepare, (page, script) => page.evaluateOnNewDocument(script));
   },
-  async stop() {
-    if (this.browser) await this.browser.close();
-    if (this.profile) fs.rmSync(this.profile, { recursive: true, force: true });
-  },
+  // Closing the browser removes its profile, made for it by puppeteer, once it has ended.
+  stop() { return this.browser && this.browser.close(); },
 };
 
 // A free port of this machine, for a server that cannot pick its own.
