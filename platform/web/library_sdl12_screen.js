@@ -184,6 +184,13 @@ mergeInto(LibraryManager.library, {
       if (sdl12Screen.data) sdl12Screen.presenter.show(sdl12Screen.picture(), sdl12Screen.data.width, sdl12Screen.data.height);
     },
 
+    // The canvas the pictures are shown on only ever has whole pictures put
+    // on it, as pixels, and is read back (by those who check it): one kept
+    // in memory takes them as they are. (A canvas the browser keeps on the
+    // graphics card gains nothing from pixels put whole; WebKit's, drawn on
+    // by a worker, crashed its page now and then.)
+    shownCanvas: { alpha: false, willReadFrequently: true },
+
     newPresenter: function(canvas) {
       if (canvas.transferControlToOffscreen && typeof Worker != 'undefined') {
         try {
@@ -197,7 +204,7 @@ mergeInto(LibraryManager.library, {
 
     // The page shows the pictures on its canvas and runs frames of its own.
     pagePresenter: function(canvas) {
-      var ctx = canvas.getContext('2d', { alpha: false });
+      var ctx = canvas.getContext('2d', sdl12Screen.shownCanvas);
       var image = null;
       var running = false;
       function frame() {
@@ -229,7 +236,7 @@ mergeInto(LibraryManager.library, {
       var code = '(' + sdl12Screen.presentingWorker.toString() + ')();';
       var worker = new Worker(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
       var offscreen = canvas.transferControlToOffscreen();
-      worker.postMessage({ canvas: offscreen }, [offscreen]);
+      worker.postMessage({ canvas: offscreen, attributes: sdl12Screen.shownCanvas }, [offscreen]);
       var spare = [];
       var inFrame = false;
       var shown = null;
@@ -291,7 +298,7 @@ mergeInto(LibraryManager.library, {
       }
       onmessage = function(event) {
         var message = event.data;
-        if (message.canvas) ctx = message.canvas.getContext('2d', { alpha: false });
+        if (message.canvas) ctx = message.canvas.getContext('2d', message.attributes);
         if (message.picture) {
           var canvas = ctx.canvas;
           var height = message.picture.byteLength / 4 / message.width;

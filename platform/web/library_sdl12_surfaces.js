@@ -58,9 +58,27 @@ mergeInto(LibraryManager.library, {
           sdl12Surfaces.freeing = false;
         }
       };
-      var blit = SDL.blitSurface;
+      var blit = sdl12Surfaces.drawnOnly(SDL.blitSurface);
       SDL.blitSurface = function(src, srcrect, dst, dstrect, scale) {
         return sdl12Surfaces.blit(blit, src, srcrect, dst, dstrect, scale);
+      };
+    },
+
+    // The emulation's blit, drawing on the destination's canvas only. After
+    // a blit onto any surface but the screen, the emulation would copy the
+    // destination's canvas into the game's memory at once (and warn that it
+    // does), as if the game read pixels it has not locked; a lock copies
+    // them afresh anyway, and the game reads none unlocked. Told that the
+    // destination is the screen for the call, it leaves the copy to the lock.
+    drawnOnly: function(blit) {
+      return function(src, srcrect, dst, dstrect, scale) {
+        var screen = SDL.screen;
+        SDL.screen = dst;
+        try {
+          return blit(src, srcrect, dst, dstrect, scale);
+        } finally {
+          SDL.screen = screen;
+        }
       };
     },
 
@@ -114,7 +132,8 @@ mergeInto(LibraryManager.library, {
     handedOut: function(data) {
       if (data.look) {
         data.own = sdl12Surfaces.newCanvas(data.width, data.height);
-        data.ownCtx = data.own.getContext('2d');
+        // Handed out to be drawn on or locked, which reads it back whole.
+        data.ownCtx = data.own.getContext('2d', { willReadFrequently: true });
         if (data.look.canvas) data.ownCtx.drawImage(data.look.canvas, 0, 0);
         data.look = null;
       }

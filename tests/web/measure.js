@@ -1,7 +1,8 @@
 // Figures of the browser build, printed, never asserted. For each site: the
 // time from navigation to the first picture in headless chromium over five
 // cold loads (a new browser each time, so no cache, compiled code or service
-// worker is left from before), and where that time went; Lighthouse's
+// worker is left from before), and where that time went, and in firefox and
+// webkit (WebKit's needs DISPLAY: scripts/with-xvfb); Lighthouse's
 // mobile figures (npm lighthouse, with Debian's chromium); then, while the
 // game plays, the main thread's share of the time and its long tasks, the
 // passes a second reached (the hand moves a pixel a pass) and the browser's
@@ -13,7 +14,9 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
-const { startServer, chromiumFlags } = require('./serve');
+const { startServer, startServerWithScript, chromiumFlags } = require('./serve');
+const { engines } = require('./engines');
+const { waitInPage } = require('./page-helpers');
 
 const native = JSON.parse(execFileSync(process.env.VANTRELLE_FIRST_PASS_POINTS,
   { cwd: process.env.VANTRELLE_NATIVE_DATA, encoding: 'utf8' }));
@@ -152,6 +155,37 @@ async function firstPictureFigures(address, figures) {
   for (const name of names) console.log(`  ${name}: ${median(loads.map((load) => load[name])).toFixed(0)} ms (median)`);
 }
 
+// The first picture in the other engines (engines.js), over five cold
+// loads each (a new browser each time), by the same note of the steps, put
+// first in the page by the test server (classic WebDriver runs nothing
+// before the page's own scripts): the median, a figure of the site.
+// WebKit's needs DISPLAY.
+async function otherEnginesFirstPicture(site, figures) {
+  const headScript = `window.handX = ${handX.toString()};(${noteSteps.toString()})(${JSON.stringify([native.hand, native.hand_start[1], width])});`;
+  const server = await startServerWithScript(site, headScript);
+  try {
+    for (const name of ['firefox', 'webkit']) {
+      const engine = engines[name];
+      const times = [];
+      for (let i = 0; i < coldLoads; i++) {
+        await engine.start();
+        try {
+          const page = await engine.newPage();
+          await page.goto(server.address);
+          await waitInPage(page, () => 'first picture' in window.steps);
+          times.push(await page.evaluate(() => window.steps['first picture']));
+        } finally {
+          await engine.stop();
+        }
+      }
+      figures[`first picture, ${name} (ms, median of ${coldLoads} cold loads)`] = median(times).toFixed(0);
+      console.log(`${name}: first picture ${median(times).toFixed(0)} ms after navigation (${times.map((t) => t.toFixed(0)).join(', ')} ms)`);
+    }
+  } finally {
+    await server.stop();
+  }
+}
+
 // Lighthouse's mobile preset (a mid-range phone, simulated: a 4x slower
 // CPU and slow 4G) on the page, run three times; the median of each figure.
 function lighthouseFigures(address, figures) {
@@ -246,6 +280,7 @@ async function siteFigures(site) {
   try {
     console.log(`== ${site}`);
     await firstPictureFigures(server.address, figures);
+    await otherEnginesFirstPicture(site, figures);
     lighthouseFigures(server.address, figures);
     await playFigures(server.address, figures);
   } finally {

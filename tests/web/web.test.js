@@ -1,4 +1,6 @@
-// The browser build in Debian's chromium, headless, driven by playwright-core.
+// The browser build in Debian's chromium, headless, driven by playwright-core:
+// what only chromium's driver can do or check (touch, installing, sound),
+// the rest of the page's tests beside those every engine runs (engines.test.js).
 // Everything waits on what the page shows (its title, its status line, the
 // hand or the bulb found in its picture), never on a fixed time; the arrow
 // key is let go once the page has seen it held for half a second.
@@ -22,6 +24,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
 const { startServer, chromiumFlags } = require('./serve');
+const { installPageHelpers, waitInPage, handX: handAt } = require('./page-helpers');
 
 const site = process.env.VANTRELLE_SITE;
 const nativeData = process.env.VANTRELLE_NATIVE_DATA;
@@ -68,34 +71,6 @@ after(async () => {
   if (server) await server.stop();
   fs.rmSync(work, { recursive: true, force: true });
 });
-
-// Installed in every page: when the last key went down and up, by the page's
-// clock, and where a sprite's opaque pixels (`mask`, from the
-// native game) stand in the picture the page shows, its corner searched from
-// left to right in [fromX, toX) and top to bottom in [fromY, toY), within the
-// picture (`edge` searches to its edge): [x, y], or null (also while the
-// page shows no picture yet).
-function installPageHelpers() {
-  window.edge = Infinity;
-  ['keydown', 'keyup'].forEach((type) =>
-    document.addEventListener(type, (event) => { window[type + 'At'] = event.timeStamp; }, true));
-  window.spriteAt = async (mask, fromX, toX, fromY, toY) => {
-    const shown = window.Module && Module.shownPicture && await Module.shownPicture();
-    if (!shown) return null;
-    const picture = shown.data;
-    const width = Math.max(...mask.map((p) => p[0])) + 1;
-    const height = Math.max(...mask.map((p) => p[1])) + 1;
-    for (let y = fromY; y < toY && y + height <= shown.height; y++) {
-      for (let x = fromX; x < toX && x + width <= shown.width; x++) {
-        if (mask.every(([dx, dy, r, g, b]) => {
-          const at = ((y + dy) * shown.width + x + dx) * 4;
-          return picture[at] === r && picture[at + 1] === g && picture[at + 2] === b;
-        })) return [x, y];
-      }
-    }
-    return null;
-  };
-}
 
 // Installed in a page to listen to it: everything the page connects to its
 // audio context's speakers is also connected to a listener beside them,
@@ -160,24 +135,12 @@ async function listen(page, seconds) {
   await page.waitForFunction((until) => window.sound.listened >= until, from + seconds, { polling: 20 });
 }
 
-// Waits until `condition`, run in the page with `arg`, answers true, or a
-// promise of true: it is asked again after each animation frame of the page.
-// (Playwright's waitForFunction takes a promise for true at once.)
-async function waitInPage(page, condition, arg) {
-  const deadline = Date.now() + 30000;
-  while (!(await page.evaluate(condition, arg))) {
-    if (Date.now() > deadline) throw new Error('the page never answered true: ' + condition.toString());
-    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
-  }
-}
-
 function handRow() {
   return native.hand_start[1];
 }
 
-async function handX(page) {
-  const at = await page.evaluate(([mask, y]) => window.spriteAt(mask, 0, edge, y, y + 1), [native.hand, handRow()]);
-  return at ? at[0] : null;
+function handX(page) {
+  return handAt(page, native);
 }
 
 // Opens the page and, but for the demo (whose player walks the hand away at
@@ -208,42 +171,6 @@ async function restingHandX(page) {
     before = now;
   }
 }
-
-// The page as it is, where a worker shows the pictures, and in a browser
-// that cannot hand a canvas to a worker, where the page shows them itself.
-const browsers = [
-  ['', null],
-  [' (a browser that cannot hand a canvas to a worker)',
-    () => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; }],
-];
-for (const [which, prepare] of browsers) test('the page starts with no console error, shows the native first picture ' +
-  'and plays' + which, async () => {
-  const page = await open(browser, server.address + 'site/', false, prepare);
-  const [different, shownSize] = await page.evaluate(async (points) => {
-    const shown = await Module.shownPicture();
-    const picture = shown.data;
-    return [points.filter(([x, y, r, g, b]) => {
-      const at = (y * shown.width + x) * 4;
-      return picture[at] !== r || picture[at + 1] !== g || picture[at + 2] !== b;
-    }), [shown.width, shown.height]];
-  }, native.still);
-  assert.deepStrictEqual(await page.evaluate(() =>
-    [document.getElementById('canvas').width, document.getElementById('canvas').height]), native.screen, "the game's screen");
-  assert.deepStrictEqual(shownSize, native.screen, 'the picture shown');
-  assert.ok(native.still.length >= 300, 'several hundred points: ' + native.still.length);
-  assert.deepStrictEqual(different, [], 'points that differ from the native picture');
-  assert.strictEqual(await page.title(), 'Vantrelle');
-  assert.strictEqual(await page.textContent('#status'), 'Sound starts with your first key press or touch.');
-  if (process.env.VANTRELLE_SCREENSHOT && !prepare) await page.screenshot({ path: process.env.VANTRELLE_SCREENSHOT });
-  // The frames run: the hand walks while a key is held.
-  const start = await handX(page);
-  await page.keyboard.down('ArrowRight');
-  await waitInPage(page, ([mask, y, from]) => window.spriteAt(mask, from, edge, y, y + 1),
-    [native.hand, handRow(), start + 10]);
-  await page.keyboard.up('ArrowRight');
-  assert.deepStrictEqual(page.errors, []);
-  await page.close();
-});
 
 // Installed in a page before it loads: keeps a copy of every file the
 // page's loader puts into the game's file system, by name.
@@ -290,6 +217,7 @@ test("the game's files reach the page's file system byte for byte", async () => 
 
 test('the right arrow held half a second moves the hand 80 to 120 pixels; space throws', async () => {
   const page = await open(browser, server.address + 'site/');
+  if (process.env.VANTRELLE_SCREENSHOT) await page.screenshot({ path: process.env.VANTRELLE_SCREENSHOT });
   // The first key opens the page's sound, and right after the first picture
   // the page keeps its files for playing offline; either can hold the game
   // up for a moment on a busy machine: the walk is timed once both are done.
