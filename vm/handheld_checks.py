@@ -544,15 +544,13 @@ class Checks:
         """(6) The first picture as a player's menu starts the game on a
         device: from the exec of the bundle's launcher, with the kernel's
         evdev loaded and a keyboard (the console's) and a joystick (the
-        button pusher's) present. The launcher is a copy of the bundle's,
-        beside the program linked with the pass counter."""
+        button pusher's) present. The counted game is started as the
+        bundle's is, through a copy of its launcher (see handheld-vm)."""
         with self.machine(16, shift, panel=self.options.panel) as machine:
             machine.run("modprobe evdev")
             machine.run("start_buttons")
-            machine.run('rm -rf /tmp/launched && cp -r "$game_folder" /tmp/launched && '
-                        'cp "$counted" /tmp/launched/vantrelle')
             devices, _ = machine.run("echo $(ls /dev/input)")
-            output, _ = machine.run('pace "$preload" 1 /tmp/launched/vantrelle.sh', limit=300)
+            output, _ = machine.run('pace "$preload" 1 "$counted"', limit=300)
             machine.run("stop_buttons")
         first = re.search(r"first picture ([0-9.]+) s", " ".join(output))
         if not first:
