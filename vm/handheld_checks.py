@@ -161,8 +161,9 @@ class Checks:
 
     def play_with_buttons(self, machine, depth, name, start_buttons, check_start_up):
         """(b, c) The hand, a throw and the quit, through a button device.
-        The hand is looked at while the game plays (it stands still without
-        a button); the game is stopped only to look at a bulb in flight."""
+        Each picture is looked at with the game stopped right after it
+        presented one: snow and lights move while it plays, and a screen read
+        while it is being written would show a picture half old, half new."""
         machine.run("start_buttons %s" % start_buttons)
         if check_start_up:
             first = self.first_picture(machine, depth, name)
@@ -172,10 +173,11 @@ class Checks:
             first = machine.picture()
         machine.run("go_on")
         start_x = self.hand_x(first, depth)
-        machine.run("press hold 5 %d" % HOLD_MS)
+        machine.run("press hold 5 %d; stop_after_next_picture" % HOLD_MS)
         right_x = self.hand_x(machine.picture(), depth)
-        machine.run("press hold 1 %d" % HOLD_MS)
+        machine.run("go_on; press hold 1 %d; stop_after_next_picture" % HOLD_MS)
         left_x = self.hand_x(machine.picture(), depth)
+        machine.run("go_on")
         # The bulb is in the air a third of a second of play after the throw.
         machine.run("press hold 12 50; usleep 300000; stop_after_next_picture")
         in_the_air = self.bulbs_in_the_air(machine.picture(), depth)
