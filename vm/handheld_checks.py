@@ -171,11 +171,11 @@ class Checks:
             self.start_game(machine, environment="VANTRELLE_STOP_AT_PICTURE=1")
             machine.run("wait_stopped")
             first = machine.picture()
-        machine.run("go_on")
+        machine.run("go_on_to_next_picture")
         start_x = self.hand_x(first, depth)
         machine.run("press hold 5 %d; stop_after_next_picture" % HOLD_MS)
         right_x = self.hand_x(machine.picture(), depth)
-        machine.run("go_on; press hold 1 %d; stop_after_next_picture" % HOLD_MS)
+        machine.run("go_on_to_next_picture; press hold 1 %d; stop_after_next_picture" % HOLD_MS)
         left_x = self.hand_x(machine.picture(), depth)
         machine.run("go_on")
         # The bulb is in the air a third of a second of play after the throw.

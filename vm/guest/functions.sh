@@ -45,6 +45,15 @@ go_on() {
   kill -CONT "$game"
 }
 
+# Lets the game go on and waits until it has shown its next picture: by
+# then it has run the passes it owed for the time it stood still, so a
+# button pressed after this counts in the passes that come after it only.
+go_on_to_next_picture() {
+  shown=$(od -A n -t u8 -N 8 /tmp/counts)
+  kill -CONT "$game"
+  while [ "$(od -A n -t u8 -N 8 /tmp/counts)" = "$shown" ]; do usleep 1000; done
+}
+
 # Has the game stop itself right after its next picture, and waits for it:
 # a picture looked at then is one the game has finished.
 stop_after_next_picture() {
