@@ -3,6 +3,12 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__arm__) && defined(__ARM_PCS_VFP)
+#include <arm_neon.h>
+#include <sys/auxv.h>
+#define ROWS_COMPARED_BY_NEON 1
+#endif
+
 namespace {
 
 template <typename Pixel>
@@ -99,6 +105,41 @@ bool same_block(const Uint8* a, const Uint8* b)
     return difference == 0;
 }
 
+#if ROWS_COMPARED_BY_NEON
+// armhf's memcmp is plain C, a word at a time; NEON takes 32 bytes an
+// instruction. Most ARMv7 processors have it, but armhf does not require
+// it: it is used where the kernel says the processor has it.
+const bool has_neon = getauxval(AT_HWCAP) & HWCAP_ARM_NEON;
+
+// The loads pull the bytes apart into two registers, which does not matter
+// to whether they are the same.
+__attribute__((target("fpu=neon"))) bool same_bytes_by_neon(const Uint8* a, const Uint8* b, size_t bytes)
+{
+    const Uint8* end = a + (bytes - bytes % 32);
+    uint8x16_t difference = vdupq_n_u8(0);
+    for (; a != end; a += 32, b += 32) {
+        uint8x16x2_t first = vld2q_u8(a), second = vld2q_u8(b);
+        difference = vorrq_u8(difference, vorrq_u8(veorq_u8(first.val[0], second.val[0]),
+                                                   veorq_u8(first.val[1], second.val[1])));
+    }
+    uint32x2_t halves = vreinterpret_u32_u8(vorr_u8(vget_low_u8(difference), vget_high_u8(difference)));
+    return (vget_lane_u32(halves, 0) | vget_lane_u32(halves, 1)) == 0 &&
+           (bytes % 32 == 0 || std::memcmp(a, b, bytes % 32) == 0);
+}
+#endif
+
+// Whether two rows of pixels are the same: most of a picture's rows are
+// the same as the picture's before, and a row is compared much faster
+// whole than a block at a time.
+bool same_bytes(const Uint8* a, const Uint8* b, size_t bytes)
+{
+#if ROWS_COMPARED_BY_NEON
+    if (has_neon)
+        return same_bytes_by_neon(a, b, bytes);
+#endif
+    return std::memcmp(a, b, bytes) == 0;
+}
+
 // Where the picture's rows begin on the target.
 Uint8* target_origin(const SDL_Surface& picture, SDL_Surface& target, int left, int top)
 {
@@ -134,6 +175,8 @@ struct ChangedRow {
 template <int bytes_per_pixel>
 void update_changed_blocks(const ChangedRow& row, int width)
 {
+    if (same_bytes(row.from, row.last, size_t(width * bytes_per_pixel)))
+        return;
     int blocks_end = width - width % block_pixels;
     int changed_from = -1;
     for (int x = 0; x < blocks_end; x += block_pixels) {
