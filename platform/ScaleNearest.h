@@ -11,4 +11,11 @@
 // it must be.
 void scale_nearest(const SDL_Surface& picture, SDL_Surface& target, int scale, int left, int top);
 
+// As scale_nearest, but only where `picture` differs from `shown`, a copy
+// of the picture last drawn there (the same size and format); `shown` is
+// brought up to date. Most of a picture is the same as the one before it,
+// and comparing is much cheaper than scaling.
+void scale_nearest_changes(const SDL_Surface& picture, SDL_Surface& shown, SDL_Surface& target, int scale, int left,
+                           int top);
+
 #endif

@@ -1,5 +1,7 @@
 #include "WholePictureScreen.h"
 
+#include <cstring>
+
 #if defined(__linux__)
 #include <fcntl.h>
 #include <linux/fb.h>
@@ -14,6 +16,7 @@
 WholePictureScreen::~WholePictureScreen()
 {
     SDL_FreeSurface(drawn);
+    SDL_FreeSurface(shown);
 #if defined(__linux__)
     if (framebuffer >= 0)
         close(framebuffer);
@@ -25,6 +28,10 @@ SDL_Surface* WholePictureScreen::open(SDL_Surface* video, int width, int height)
     screen = video;
     drawn = ScreenFormat::new_surface(*screen, width, height);
     placement = PictureScale::centred(screen->w, screen->h, width, height);
+    if (placement.scale > 1)
+        shown = ScreenFormat::new_surface(*screen, width, height);
+    if (!drawn || (placement.scale > 1 && !shown))
+        return nullptr;
     if (screen->w != width || screen->h != height)
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     open_vertical_blank();
@@ -67,7 +74,13 @@ void WholePictureScreen::copy_scaled()
 {
     if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) < 0)
         return;
-    scale_nearest(*drawn, *screen, placement.scale, placement.left, placement.top);
+    if (shown_once) {
+        scale_nearest_changes(*drawn, *shown, *screen, placement.scale, placement.left, placement.top);
+    } else {
+        scale_nearest(*drawn, *screen, placement.scale, placement.left, placement.top);
+        std::memcpy(shown->pixels, drawn->pixels, size_t(drawn->pitch * drawn->h));
+        shown_once = true;
+    }
     if (SDL_MUSTLOCK(screen))
         SDL_UnlockSurface(screen);
 }

@@ -6,7 +6,8 @@
 // format and copied onto the screen whole when it is shown, after the
 // display's vertical blank where the framebuffer offers to wait for one.
 // On a screen bigger than the picture (a 640x480 framebuffer) the copy
-// is the picture at the largest whole scale that fits, centred on black.
+// is the picture at the largest whole scale that fits, centred on black;
+// only the parts that differ from the picture shown before are scaled.
 #ifndef WHOLE_PICTURE_SCREEN_H
 #define WHOLE_PICTURE_SCREEN_H
 
@@ -38,6 +39,8 @@ private:
 
     SDL_Surface* screen = nullptr;
     SDL_Surface* drawn = nullptr;
+    SDL_Surface* shown = nullptr;   // the picture last scaled onto the screen, at a scale above 1
+    bool shown_once = false;
     PictureScale::Placement placement{1, 0, 0};
     [[maybe_unused]] int framebuffer = -1;   // open while it offers FBIO_WAITFORVSYNC (Linux only)
 };

@@ -3,6 +3,7 @@
 // fits, pixel for pixel, centred on black; on one of the picture's own
 // size, the picture as it is.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,23 @@ std::string name(const Framebuffer& f)
     return std::to_string(f.width) + "x" + std::to_string(f.height);
 }
 
+void set_pixel(SDL_Surface* picture, int x, int y, Uint32 colour)
+{
+    SDL_Rect pixel = {Sint16(x), Sint16(y), 1, 1};
+    SDL_FillRect(picture, &pixel, colour);
+}
+
+Uint32 pattern_colour(SDL_Surface* picture, int x, int y, int seed)
+{
+    return SDL_MapRGB(picture->format, Uint8(x * 8 + seed), Uint8(y * 4), Uint8(x + y));
+}
+
 // Every pixel of the picture a colour of its own, as far as 16 bits tell.
 void draw_pattern(SDL_Surface* picture, int seed)
 {
     for (int y = 0; y < picture->h; ++y)
-        for (int x = 0; x < picture->w; ++x) {
-            SDL_Rect pixel = {Sint16(x), Sint16(y), 1, 1};
-            SDL_FillRect(picture, &pixel, SDL_MapRGB(picture->format, Uint8(x * 8 + seed), Uint8(y * 4), Uint8(x + y)));
-        }
+        for (int x = 0; x < picture->w; ++x)
+            set_pixel(picture, x, y, pattern_colour(picture, x, y, seed));
 }
 
 // Counts the screen's pixels that are not the picture's pixel they cover,
@@ -68,6 +78,76 @@ TEST_P(WholePictureScreenTest, ThePictureFillsTheFramebufferByAWholeScaleCentred
         // Each picture shown replaces the last one whole.
         for (int seed : {0, 3}) {
             draw_pattern(picture, seed);
+            whole.show();
+            std::string first;
+            EXPECT_EQ(wrong_pixels(screen.surface(), picture, f, first), 0) << "the first at " << first;
+        }
+    }
+}
+
+struct Pixel {
+    int x, y;
+};
+
+// What changes from one picture to the next: a few pixels made white or
+// given back their colour in the pattern, or all of them.
+struct Change {
+    const char* what;
+    std::vector<Pixel> whitened, restored;
+    bool redrawn;
+};
+
+// The changes shown one after another on a picture of width x height.
+std::vector<Change> changes(int width, int height)
+{
+    const std::vector<Pixel> edges = {{0, 0},          {15, 0},         {16, 0},          {width - 1, 0},
+                                      {0, height - 1}, {width - 1, height - 1}, {31, height / 2},
+                                      {32, height / 2}, {79, 7},        {80, 8}};
+    std::vector<Pixel> runs;
+    for (int x = 10; x < 41; ++x)
+        runs.push_back({x, 20});
+    for (int x = width - 32; x < width; ++x)
+        runs.push_back({x, 21});
+    runs.push_back({width / 2 + 20, 20});
+    return {{"pixels at blocks' edges", edges, {}, false},
+            {"the same pixels back", {}, edges, false},
+            {"runs across blocks", runs, {}, false},
+            {"a few pixels of the runs back", {}, {runs[1], runs[3], runs[30], runs.back()}, false},
+            {"all over", {}, {}, true}};
+}
+
+// Only what changed is scaled anew (compared a block of pixels at a time):
+// single pixels on either side of where blocks meet, at the picture's
+// corners and past its last whole block, runs across several blocks,
+// pixels changed back, and a picture changed all over.
+TEST_P(WholePictureScreenTest, EachPictureIsShownWholeWhenOnlyPartOfItChanged)
+{
+    struct Case {
+        int picture_width, picture_height;
+        Framebuffer framebuffer;
+    };
+    const Case cases[] = {{320, 240, {320, 240, 1, 0, 0}},
+                          {320, 240, {640, 480, 2, 0, 0}},
+                          {320, 240, {720, 720, 2, 40, 120}},
+                          {320, 240, {1280, 720, 3, 160, 0}},
+                          {90, 50, {200, 120, 2, 10, 10}}};
+    for (const Case& c : cases) {
+        const Framebuffer& f = c.framebuffer;
+        TestScreen screen(GetParam(), f.width, f.height);
+        WholePictureScreen whole;
+        SDL_Surface* picture = whole.open(screen.surface(), c.picture_width, c.picture_height);
+        ASSERT_NE(picture, nullptr);
+        ASSERT_EQ(whole.scale(), f.scale);
+        draw_pattern(picture, 0);
+        whole.show();
+        for (const Change& change : changes(c.picture_width, c.picture_height)) {
+            SCOPED_TRACE(std::to_string(c.picture_width) + " wide on " + name(f) + ", " + change.what);
+            for (Pixel p : change.whitened)
+                set_pixel(picture, p.x, p.y, SDL_MapRGB(picture->format, 255, 255, 255));
+            for (Pixel p : change.restored)
+                set_pixel(picture, p.x, p.y, pattern_colour(picture, p.x, p.y, 0));
+            if (change.redrawn)
+                draw_pattern(picture, 8);
             whole.show();
             std::string first;
             EXPECT_EQ(wrong_pixels(screen.surface(), picture, f, first), 0) << "the first at " << first;
