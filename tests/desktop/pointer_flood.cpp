@@ -20,8 +20,9 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "DisplayRefresh.h"
 #include "GameInXWindow.h"
-#include "PassWatcher.h"
+#include "GameLoop.h"
 #include "TopWindow.h"
 
 namespace {
@@ -188,6 +189,8 @@ int main(int argc, char** argv)
         SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
     PointerFlood flood(real.native.game, real.x, game_window());
     flood.before_next_pass();
-    real.native.play(&flood);
+    NativeGame& native = real.native;
+    GameLoop(native.game, native.screen, native.presenter, native.edge, &flood)
+        .run_until_done(native.clock, DisplayRefresh::rate_hz());
     return flood.report() ? 0 : 1;
 }
