@@ -1,8 +1,19 @@
 #include "Game.h"
 
-#include "BulbThrow.h"
+#include <cstdio>
+
 #include "GameFiles.h"
-#include "ReportTime.h"
+
+namespace {
+
+// The throw's numbers.
+const float speed_at_frame_0 = -3.9f;
+const float speed_per_meter_frame = -0.153f;
+const Uint32 move_interval = 20;
+const float gravity = 0.53f;
+const Uint32 gravity_interval = 100;
+
+} // namespace
 
 Game::~Game()
 {
@@ -118,10 +129,39 @@ void Game::update_step(Uint32 now)
         state.end_ticks = now;
 }
 
+// In single precision: the product first, then the speed at frame 0.
+float Game::launch_speed(Uint32 meter_frame)
+{
+    return float(meter_frame) * speed_per_meter_frame + speed_at_frame_0;
+}
+
+void Game::launch_bulb(KoSprite& bulb, Uint32 meter_frame)
+{
+    bulb.set_velocities(0.0f, launch_speed(meter_frame));
+    bulb.set_auto_move(move_interval);
+    bulb.set_accelerations(0.0f, gravity);
+    bulb.set_auto_accelerate(gravity_interval);
+}
+
 void Game::draw_onto(SDL_Surface* target)
 {
     scene.draw_onto(target, !tree_finished());
-    report_time(state.start_ticks, state.end_ticks, font.get(), target, layout::time_place.x, layout::time_place.y);
+    draw_time(target);
+}
+
+void Game::draw_time(SDL_Surface* target) const
+{
+    char text[16];
+    format_time(state.start_ticks, state.end_ticks, text);
+    draw_text(font.get(), text, target, layout::time_place.x, layout::time_place.y);
+}
+
+void Game::format_time(Uint32 start_ticks, Uint32 end_ticks, char (&text)[16])
+{
+    Uint32 elapsed = end_ticks - start_ticks;
+    unsigned seconds = elapsed / 1000;
+    unsigned hundredths = (elapsed % 1000) / 10;
+    std::snprintf(text, sizeof text, "%02u.%02u", seconds, hundredths);
 }
 
 // Each thrown bulb in flight is offered to the sockets in order; the first

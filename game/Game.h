@@ -43,11 +43,29 @@ public:
     void update(Uint32 now, PlayerInput input);
     // The whole picture, back to front, the time on top.
     void draw_onto(SDL_Surface* target);
+    // The time display alone: the time played, drawn with the game's font
+    // at its place.
+    void draw_time(SDL_Surface* target) const;
     // The end of a pass, after its picture: the thrown bulb is offered to
     // the sockets, and one that takes it becomes a light.
     void offer_bulb_to_sockets(Uint32 now);
 
     bool tree_finished() const { return state.bulbs_placed >= layout::socket_count; }
+
+    // The time display's text: the span from start_ticks to end_ticks
+    // (modulo 2^32, so it stays right across the wrap of the tick counter)
+    // in seconds and hundredths, such as 07.42, into `text`.
+    static void format_time(Uint32 start_ticks, Uint32 end_ticks, char (&text)[16]);
+
+    // The throw: a bulb launched straight up, as fast as the power meter's
+    // frame says, slowed by gravity on its own timers. The vertical launch
+    // speed at a meter frame, in pixels per move step (negative is up):
+    // faster with every frame.
+    static float launch_speed(Uint32 meter_frame);
+    // Sets a bulb flying from where it stands at the meter frame's speed.
+    // Its timers are left as they are: the first steps of a flight are timed
+    // from the bulb's last ones.
+    static void launch_bulb(KoSprite& bulb, Uint32 meter_frame);
 
     GameState state;
     Scene scene;

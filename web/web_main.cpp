@@ -16,7 +16,6 @@
 #include "InputEdge.h"
 #include "InputQueue.h"
 #include "PictureScale.h"
-#include "ReportTime.h"
 #include "ScreenPresenter.h"
 
 // The page's frames (platform/web/library_sdl12_screen.js): `frame` runs once
@@ -88,7 +87,7 @@ void take_offered_pads()
 void show_finished_title(const Game& game)
 {
     char time[16];
-    format_time(game.state.start_ticks, game.state.end_ticks, time);
+    Game::format_time(game.state.start_ticks, game.state.end_ticks, time);
     EM_ASM({ document.title = 'Vantrelle \u2013 finished ' + UTF8ToString($0); }, time);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "ReportTime.h"
 
 namespace {
 
@@ -188,7 +187,7 @@ void DemoPlayer::end_of_flight(Uint32 now)
     if (!log)
         return;
     char time[16];
-    format_time(game.state.start_ticks, now, time);
+    Game::format_time(game.state.start_ticks, now, time);
     std::fprintf(log, "%s  throw %d at socket %d, meter frame %2d: top of flight y %5.1f, %s\n",
                  time, throw_count, flight_socket + 1, flight_frame, flight_peak,
                  went_in ? "in" : "missed");

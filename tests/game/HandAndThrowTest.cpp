@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "BulbThrow.h"
 #include "GameDriver.h"
 
 namespace {
@@ -102,7 +101,7 @@ TEST_F(ThrowTest, ARequestMadeInFlightWaitsForTheBulb)
     driver.run_passes();
     EXPECT_TRUE(driver.thrown_bulb()->active);
     EXPECT_EQ(game.state.fire, 0);
-    EXPECT_EQ(driver.thrown_bulb()->y_velocity, launch_speed(25));
+    EXPECT_EQ(driver.thrown_bulb()->y_velocity, Game::launch_speed(25));
 }
 
 TEST_F(ThrowTest, APressAndReleaseInFlightThrowsNothing)
