@@ -17,7 +17,7 @@ const Uint32 gravity_interval = 100;
 
 Game::~Game()
 {
-    if (state.music_started)
+    if (music_started)
         Mix_HaltMusic();
     Mix_FreeChunk(insert_sound);
     Mix_FreeChunk(throw_sound);
@@ -41,11 +41,21 @@ const char* Game::build_step(int step, const Clock& clock)
     if (step < Scene::build_steps)
         return scene.build_step(step);
     font.reset(new KoFont(layout::font_glyphs_file, layout::font_widths_file));
-    state = GameState();
-    state.start_ticks = clock.now();
-    scene.start_timers(state.start_ticks);
-    random.set_seed(state.start_ticks);
+    start_play(clock.now());
     return nullptr;
+}
+
+// Play starts afresh at `now`: every timer and the random numbers with it.
+void Game::start_play(Uint32 now)
+{
+    done = fire = music_started = false;
+    direction = 0;
+    hand_x = layout::hand_place.x;
+    bulbs_placed = 0;
+    start_ticks = now;
+    end_ticks = 0;
+    scene.start_timers(now);
+    random.set_seed(now);
 }
 
 // ---------------------------------------------------------------------------
@@ -57,7 +67,7 @@ void Game::update(Uint32 now, PlayerInput input)
     snow_step(now);
     input_step(input);
     hand_step();
-    if (state.fire)
+    if (fire)
         throw_step(now);
     update_step(now);
 }
@@ -84,23 +94,51 @@ void Game::snow_step(Uint32 now)
     flake->set_auto_move(layout::snow_move_ms);
 }
 
-// The game goes on after every pass but one that takes a quit request.
+// The game goes on after every pass but one that takes a quit request. A
+// press sets what it asks for, a release lets go of it (quit excepted).
 void Game::input_step(PlayerInput input)
 {
-    state.done = false;
-    apply_input(input, state);
+    done = false;
+    if (input.pressed)
+        press(input.control);
+    else
+        release(input.control);
+}
+
+void Game::press(Control control)
+{
+    switch (control) {
+    case Control::left: direction = -1; break;
+    case Control::right: direction = +1; break;
+    case Control::throw_bulb: fire = true; break;
+    case Control::quit: done = true; break;
+    case Control::none: break;
+    }
+}
+
+// Letting go of a direction stops the hand only if it is moving that way,
+// so the most recent press wins. Letting go of quit does nothing.
+void Game::release(Control control)
+{
+    switch (control) {
+    case Control::left: if (direction == -1) direction = 0; break;
+    case Control::right: if (direction == +1) direction = 0; break;
+    case Control::throw_bulb: fire = false; break;
+    case Control::quit:
+    case Control::none: break;
+    }
 }
 
 // The hand moves a pixel per pass; its speed is counted in passes.
 void Game::hand_step()
 {
-    unsigned moved = state.hand_x + unsigned(state.direction);
+    unsigned moved = hand_x + unsigned(direction);
     if (moved < unsigned(layout::hand_lowest_x))
         moved = layout::hand_lowest_x;
     else if (moved > unsigned(layout::hand_highest_x))
         moved = layout::hand_highest_x;
-    state.hand_x = moved;
-    scene.hand->set_world_position(Sint32(state.hand_x), scene.hand->get_y());
+    hand_x = moved;
+    scene.hand->set_world_position(Sint32(hand_x), scene.hand->get_y());
     scene.place_in_hand(*scene.held_bulb);
 }
 
@@ -116,7 +154,7 @@ void Game::throw_step(Uint32 now)
     Mix_PlayChannelTimed(-1, throw_sound, 0, -1);
     scene.place_in_hand(*bulb);
     launch_bulb(*bulb, scene.power_meter->get_currentFrame());
-    state.fire = false;
+    fire = false;
 }
 
 // Every object moves and animates on its own timers. The playing pieces,
@@ -126,7 +164,7 @@ void Game::update_step(Uint32 now)
     bool playing = !tree_finished();
     scene.update(now, playing);
     if (playing)
-        state.end_ticks = now;
+        end_ticks = now;
 }
 
 // In single precision: the product first, then the speed at frame 0.
@@ -152,7 +190,7 @@ void Game::draw_onto(SDL_Surface* target)
 void Game::draw_time(SDL_Surface* target) const
 {
     char text[16];
-    format_time(state.start_ticks, state.end_ticks, text);
+    format_time(start_ticks, end_ticks, text);
     draw_text(font.get(), text, target, layout::time_place.x, layout::time_place.y);
 }
 
@@ -175,10 +213,10 @@ void Game::offer_bulb_to_sockets(Uint32 now)
         for (std::unique_ptr<BulbSocket>& socket : scene.sockets) {
             if (!socket->try_to_insert(bulb))
                 continue;
-            state.bulbs_placed += 1;
-            if (tree_finished() && !state.music_started) {
+            bulbs_placed += 1;
+            if (tree_finished() && !music_started) {
                 Mix_PlayMusic(music, -1);
-                state.music_started = true;
+                music_started = true;
             }
             place_light(*socket, now);
             socket->make_invisible();

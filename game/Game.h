@@ -1,4 +1,4 @@
-// The game itself: its state, its scene, its sounds, its font and its
+// The game itself: its state of play, its scene, its sounds, its font and its
 // random numbers, and the rules of a pass. The program around it starts
 // SDL, opens the sound and the screen (GameStart), reads the player's
 // input and runs the loop; the game only loads what it needs, updates one
@@ -13,7 +13,6 @@
 #include <SDL_mixer.h>
 
 #include "Clock.h"
-#include "GameState.h"
 #include "Input.h"
 #include "KoFont.h"
 #include "RandomNumbers.h"
@@ -50,7 +49,7 @@ public:
     // the sockets, and one that takes it becomes a light.
     void offer_bulb_to_sockets(Uint32 now);
 
-    bool tree_finished() const { return state.bulbs_placed >= layout::socket_count; }
+    bool tree_finished() const { return bulbs_placed >= layout::socket_count; }
 
     // The time display's text: the span from start_ticks to end_ticks
     // (modulo 2^32, so it stays right across the wrap of the tick counter)
@@ -67,7 +66,16 @@ public:
     // from the bulb's last ones.
     static void launch_bulb(KoSprite& bulb, Uint32 meter_frame);
 
-    GameState state;
+    // The state of play: a handful of plain values the steps of a pass share.
+    bool done = false;        // the loop ends after the current pass
+    bool fire = false;        // a throw is asked for and not yet carried out
+    int direction = 0;        // the hand's step per pass: -1, 0 or +1
+    unsigned hand_x = layout::hand_place.x;   // within layout::hand_lowest_x..hand_highest_x
+    int bulbs_placed = 0;     // sockets filled so far; layout::socket_count finishes the tree
+    bool music_started = false;
+    Uint32 start_ticks = 0;   // when the clock of the time display started
+    Uint32 end_ticks = 0;     // the last pass while the tree was unfinished
+
     Scene scene;
     RandomNumbers random;
     std::unique_ptr<KoFont> font;
@@ -77,7 +85,10 @@ public:
 
 private:
     void snow_step(Uint32 now);
+    void start_play(Uint32 now);
     void input_step(PlayerInput input);
+    void press(Control control);
+    void release(Control control);
     void hand_step();
     void throw_step(Uint32 now);
     void update_step(Uint32 now);

@@ -64,11 +64,11 @@ void set_mid_game(Scene& scene, Uint32 now)
 // timers start at its time, so nothing moves or animates.
 void draw_mid_game(Game& game, SDL_Surface* screen)
 {
-    const Uint32 now = game.state.start_ticks;
+    const Uint32 now = game.start_ticks;
     set_mid_game(game.scene, now);
     game.scene.start_timers(now);
     game.scene.update(now, true);
-    game.state.end_ticks = now + 42170;
+    game.end_ticks = now + 42170;
     game.draw_onto(screen);
 }
 

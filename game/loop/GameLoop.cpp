@@ -10,7 +10,7 @@ int GameLoop::turn(Uint32 now)
     int count = passes_due(now);
     for (int index = 0; index < count; ++index) {
         run_pass(begin_pass(index, count));
-        if (game.state.done)
+        if (game.done)
             return index + 1;
     }
     return count;
@@ -26,7 +26,7 @@ int GameLoop::turn_and_wait(Clock& clock, double refresh_hz)
 
 void GameLoop::run_until_done(Clock& clock, double refresh_hz)
 {
-    while (!game.state.done)
+    while (!game.done)
         turn_and_wait(clock, refresh_hz);
 }
 

@@ -79,7 +79,7 @@ TEST(FaceButtonKeysTest, EachFaceKeyThrowsInTheRealGame)
         EXPECT_TRUE(driver.thrown_bulb()->active);
         driver.release_key(face);
         driver.run_passes();
-        EXPECT_EQ(driver.game.state.fire, 0);
+        EXPECT_EQ(driver.game.fire, 0);
     }
 }
 
@@ -95,7 +95,7 @@ TEST(FaceButtonKeysTest, OffTheConsoleTheyAreLeftToTheTable)
         driver.press_key(face);
         driver.run_passes();
         EXPECT_FALSE(driver.thrown_bulb()->active);
-        EXPECT_EQ(driver.game.state.fire, 0);
+        EXPECT_EQ(driver.game.fire, 0);
         EXPECT_TRUE(driver.inputs.empty());
     }
 }

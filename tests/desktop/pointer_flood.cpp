@@ -79,10 +79,10 @@ public:
 
     void after_pass(Uint32) override
     {
-        note_act(right_down, direction_before != +1 && game.state.direction == +1);
-        note_act(right_up, direction_before == +1 && game.state.direction == 0);
-        note_act(escape_down, game.state.done == 1);
-        direction_before = game.state.direction;
+        note_act(right_down, direction_before != +1 && game.direction == +1);
+        note_act(right_up, direction_before == +1 && game.direction == 0);
+        note_act(escape_down, game.done == 1);
+        direction_before = game.direction;
         before_next_pass();
     }
 

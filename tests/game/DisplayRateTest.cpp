@@ -124,12 +124,12 @@ TEST(DisplayRateGameTest, WithASlowFlipTheHandMovesTwoHundredPixelsASecond)
 {
     GameOnDisplay display(16);
     const unsigned leftmost = layout::hand_lowest_x;
-    display.game.state.hand_x = leftmost;
+    display.game.hand_x = leftmost;
     display.driver.press_key(SDLK_RIGHT);
     Uint32 start = display.clock.now();
     display.play(display_hz, nullptr, 1200);
     double seconds = (display.clock.now() - start) / 1000.0;
-    double speed = (display.game.state.hand_x - leftmost) / seconds;
+    double speed = (display.game.hand_x - leftmost) / seconds;
     double pictures_per_second = display.flip.pictures().size() / seconds;
     std::printf("16 ms flip: the hand moves %.1f pixels a second, %.1f pictures a second\n", speed,
                 pictures_per_second);

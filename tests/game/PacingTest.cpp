@@ -69,7 +69,7 @@ TEST_P(BrowserDisplayRateTest, TwoHundredPassesASecond)
     driver.press_key(SDLK_RIGHT);
     run_frames(GetParam(), 0.5);
     EXPECT_NEAR(double(passes.pass_ticks.size()), 101.0, 1.0);
-    EXPECT_NEAR(double(driver.game.state.hand_x), 256.0, 1.0);
+    EXPECT_NEAR(double(driver.game.hand_x), 256.0, 1.0);
     EXPECT_EQ(presented_count, frames);
 }
 

@@ -33,8 +33,8 @@ TEST_P(TimeDisplayTest, DrawsTheTextInItsPlace)
 {
     SDL_Surface* screen = driver.screen;
     TestScreen::fill(screen, 255, 0, 255);
-    game.state.start_ticks = 1000;
-    game.state.end_ticks = 8420;
+    game.start_ticks = 1000;
+    game.end_ticks = 8420;
     game.draw_time(screen);
     int inside = 0;
     for (int y = 0; y < 240; ++y) {
