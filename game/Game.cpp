@@ -54,7 +54,8 @@ void Game::start_play(Uint32 now)
     bulbs_placed = 0;
     start_ticks = now;
     end_ticks = 0;
-    scene.start_timers(now);
+    place_in_hand(*scene.held_bulb);
+    start_timers(now);
     random.set_seed(now);
 }
 
@@ -139,7 +140,7 @@ void Game::hand_step()
         moved = layout::hand_highest_x;
     hand_x = moved;
     scene.hand->set_world_position(Sint32(hand_x), scene.hand->get_y());
-    scene.place_in_hand(*scene.held_bulb);
+    place_in_hand(*scene.held_bulb);
 }
 
 // A throw waits while the one bulb is still in flight, and is never carried
@@ -152,7 +153,7 @@ void Game::throw_step(Uint32 now)
     if (!bulb)
         return;
     Mix_PlayChannelTimed(-1, throw_sound, 0, -1);
-    scene.place_in_hand(*bulb);
+    place_in_hand(*bulb);
     launch_bulb(*bulb, scene.power_meter->get_currentFrame());
     fire = false;
 }
@@ -162,9 +163,45 @@ void Game::throw_step(Uint32 now)
 void Game::update_step(Uint32 now)
 {
     bool playing = !tree_finished();
-    scene.update(now, playing);
+    update_objects(now, playing);
     if (playing)
         end_ticks = now;
+}
+
+// Every object but the background, which has no timers; the playing pieces
+// only while `playing`. Each runs on its own timers, apart from the others.
+template <typename Step>
+void Game::each_moving_object(bool playing, Step step)
+{
+    step(*scene.snow_magazine);
+    step(*scene.window_frame);
+    step(*scene.tree);
+    step(*scene.lights_magazine);
+    if (!playing)
+        return;
+    step(*scene.hand);
+    step(*scene.power_meter);
+    step(*scene.held_bulb);
+    for (std::unique_ptr<BulbSocket>& socket : scene.sockets)
+        step(*socket);
+    step(*scene.bulb_magazine);
+    step(*scene.clock);
+}
+
+void Game::start_timers(Uint32 now)
+{
+    each_moving_object(true, [now](auto& object) { object.start_timers(now); });
+}
+
+void Game::update_objects(Uint32 now, bool playing)
+{
+    each_moving_object(playing, [now](auto& object) { object.update(now, Scene::screen_view); });
+}
+
+void Game::place_in_hand(KoSprite& bulb) const
+{
+    bulb.set_world_position(scene.hand->get_x() + layout::held_bulb_offset.x,
+                            scene.hand->get_y() + layout::held_bulb_offset.y);
 }
 
 // In single precision: the product first, then the speed at frame 0.
@@ -181,9 +218,23 @@ void Game::launch_bulb(KoSprite& bulb, Uint32 meter_frame)
     bulb.set_auto_accelerate(gravity_interval);
 }
 
+// The drawing order, back to front. The window frame and the tree are
+// drawn with the background as the one backdrop composed from them; the
+// snow falls between the background and them, so it is drawn behind them.
 void Game::draw_onto(SDL_Surface* target)
 {
-    scene.draw_onto(target, !tree_finished());
+    scene.backdrop.draw_onto(target);
+    scene.backdrop.draw_behind(*scene.snow_magazine, target);
+    scene.lights_magazine->draw_onto(target);
+    if (!tree_finished()) {
+        scene.hand->draw_onto(target);
+        scene.power_meter->draw_onto(target);
+        scene.held_bulb->draw_onto(target);
+        for (std::unique_ptr<BulbSocket>& socket : scene.sockets)
+            socket->draw_onto(target);
+        scene.bulb_magazine->draw_onto(target);
+        scene.clock->draw_onto(target);
+    }
     draw_time(target);
 }
 

@@ -40,11 +40,21 @@ public:
     // One pass at game time `now` with that pass's input, up to the
     // picture: snow, input, hand, throw, then every object's own update.
     void update(Uint32 now, PlayerInput input);
-    // The whole picture, back to front, the time on top.
+    // The whole picture, back to front, the time on top; the playing pieces
+    // only until the tree is finished.
     void draw_onto(SDL_Surface* target);
     // The time display alone: the time played, drawn with the game's font
     // at its place.
     void draw_time(SDL_Surface* target) const;
+
+    // Every sprite's timers count from `now`.
+    void start_timers(Uint32 now);
+    // Every object's own update at `now`, drawing apart: what is on the
+    // screen moves and animates, flakes and bulbs that have left it go back
+    // to their pools. The playing pieces only while `playing`.
+    void update_objects(Uint32 now, bool playing);
+    // Puts a bulb where the hand holds it.
+    void place_in_hand(KoSprite& bulb) const;
     // The end of a pass, after its picture: the thrown bulb is offered to
     // the sockets, and one that takes it becomes a light.
     void offer_bulb_to_sockets(Uint32 now);
@@ -93,6 +103,8 @@ private:
     void throw_step(Uint32 now);
     void update_step(Uint32 now);
     void place_light(const BulbSocket& socket, Uint32 now);
+    template <typename Step>
+    void each_moving_object(bool playing, Step step);
 };
 
 #endif

@@ -37,7 +37,7 @@ protected:
     {
         ASSERT_EQ(chdir(VANTRELLE_DATA_DIR), 0);
         ASSERT_EQ(scene.build(), nullptr) << SDL_GetError();
-        scene.start_timers(clock.now());
+        scene.bulb_magazine->start_timers(clock.now());
     }
 
     // The socket that takes a bulb thrown with the hand at hand_x while the
