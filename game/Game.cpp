@@ -1,12 +1,23 @@
 #include "Game.h"
 
-#include "BulbThrow.h"
+#include <cstdio>
+
 #include "GameFiles.h"
-#include "ReportTime.h"
+
+namespace {
+
+// The throw's numbers.
+const float speed_at_frame_0 = -3.9f;
+const float speed_per_meter_frame = -0.153f;
+const Uint32 move_interval = 20;
+const float gravity = 0.53f;
+const Uint32 gravity_interval = 100;
+
+} // namespace
 
 Game::~Game()
 {
-    if (state.music_started)
+    if (music_started)
         Mix_HaltMusic();
     Mix_FreeChunk(insert_sound);
     Mix_FreeChunk(throw_sound);
@@ -30,11 +41,22 @@ const char* Game::build_step(int step, const Clock& clock)
     if (step < Scene::build_steps)
         return scene.build_step(step);
     font.reset(new KoFont(layout::font_glyphs_file, layout::font_widths_file));
-    state = GameState();
-    state.start_ticks = clock.now();
-    scene.start_timers(state.start_ticks);
-    random.set_seed(state.start_ticks);
+    start_play(clock.now());
     return nullptr;
+}
+
+// Play starts afresh at `now`: every timer and the random numbers with it.
+void Game::start_play(Uint32 now)
+{
+    done = fire = music_started = false;
+    direction = 0;
+    hand_x = layout::hand_place.x;
+    bulbs_placed = 0;
+    start_ticks = now;
+    end_ticks = 0;
+    place_in_hand(*scene.held_bulb);
+    start_timers(now);
+    random.set_seed(now);
 }
 
 // ---------------------------------------------------------------------------
@@ -46,7 +68,7 @@ void Game::update(Uint32 now, PlayerInput input)
     snow_step(now);
     input_step(input);
     hand_step();
-    if (state.fire)
+    if (fire)
         throw_step(now);
     update_step(now);
 }
@@ -73,24 +95,52 @@ void Game::snow_step(Uint32 now)
     flake->set_auto_move(layout::snow_move_ms);
 }
 
-// The game goes on after every pass but one that takes a quit request.
+// The game goes on after every pass but one that takes a quit request. A
+// press sets what it asks for, a release lets go of it (quit excepted).
 void Game::input_step(PlayerInput input)
 {
-    state.done = false;
-    apply_input(input, state);
+    done = false;
+    if (input.pressed)
+        press(input.control);
+    else
+        release(input.control);
+}
+
+void Game::press(Control control)
+{
+    switch (control) {
+    case Control::left: direction = -1; break;
+    case Control::right: direction = +1; break;
+    case Control::throw_bulb: fire = true; break;
+    case Control::quit: done = true; break;
+    case Control::none: break;
+    }
+}
+
+// Letting go of a direction stops the hand only if it is moving that way,
+// so the most recent press wins. Letting go of quit does nothing.
+void Game::release(Control control)
+{
+    switch (control) {
+    case Control::left: if (direction == -1) direction = 0; break;
+    case Control::right: if (direction == +1) direction = 0; break;
+    case Control::throw_bulb: fire = false; break;
+    case Control::quit:
+    case Control::none: break;
+    }
 }
 
 // The hand moves a pixel per pass; its speed is counted in passes.
 void Game::hand_step()
 {
-    unsigned moved = state.hand_x + unsigned(state.direction);
+    unsigned moved = hand_x + unsigned(direction);
     if (moved < unsigned(layout::hand_lowest_x))
         moved = layout::hand_lowest_x;
     else if (moved > unsigned(layout::hand_highest_x))
         moved = layout::hand_highest_x;
-    state.hand_x = moved;
-    scene.hand->set_world_position(Sint32(state.hand_x), scene.hand->get_y());
-    scene.place_in_hand(*scene.held_bulb);
+    hand_x = moved;
+    scene.hand->set_world_position(Sint32(hand_x), scene.hand->get_y());
+    place_in_hand(*scene.held_bulb);
 }
 
 // A throw waits while the one bulb is still in flight, and is never carried
@@ -103,9 +153,9 @@ void Game::throw_step(Uint32 now)
     if (!bulb)
         return;
     Mix_PlayChannelTimed(-1, throw_sound, 0, -1);
-    scene.place_in_hand(*bulb);
+    place_in_hand(*bulb);
     launch_bulb(*bulb, scene.power_meter->get_currentFrame());
-    state.fire = false;
+    fire = false;
 }
 
 // Every object moves and animates on its own timers. The playing pieces,
@@ -113,15 +163,94 @@ void Game::throw_step(Uint32 now)
 void Game::update_step(Uint32 now)
 {
     bool playing = !tree_finished();
-    scene.update(now, playing);
+    update_objects(now, playing);
     if (playing)
-        state.end_ticks = now;
+        end_ticks = now;
 }
 
+// Every object but the background, which has no timers; the playing pieces
+// only while `playing`. Each runs on its own timers, apart from the others.
+template <typename Step>
+void Game::each_moving_object(bool playing, Step step)
+{
+    step(*scene.snow_magazine);
+    step(*scene.window_frame);
+    step(*scene.tree);
+    step(*scene.lights_magazine);
+    if (!playing)
+        return;
+    step(*scene.hand);
+    step(*scene.power_meter);
+    step(*scene.held_bulb);
+    for (std::unique_ptr<BulbSocket>& socket : scene.sockets)
+        step(*socket);
+    step(*scene.bulb_magazine);
+    step(*scene.clock);
+}
+
+void Game::start_timers(Uint32 now)
+{
+    each_moving_object(true, [now](auto& object) { object.start_timers(now); });
+}
+
+void Game::update_objects(Uint32 now, bool playing)
+{
+    each_moving_object(playing, [now](auto& object) { object.update(now, Scene::screen_view); });
+}
+
+void Game::place_in_hand(KoSprite& bulb) const
+{
+    bulb.set_world_position(scene.hand->get_x() + layout::held_bulb_offset.x,
+                            scene.hand->get_y() + layout::held_bulb_offset.y);
+}
+
+// In single precision: the product first, then the speed at frame 0.
+float Game::launch_speed(Uint32 meter_frame)
+{
+    return float(meter_frame) * speed_per_meter_frame + speed_at_frame_0;
+}
+
+void Game::launch_bulb(KoSprite& bulb, Uint32 meter_frame)
+{
+    bulb.set_velocities(0.0f, launch_speed(meter_frame));
+    bulb.set_auto_move(move_interval);
+    bulb.set_accelerations(0.0f, gravity);
+    bulb.set_auto_accelerate(gravity_interval);
+}
+
+// The drawing order, back to front. The window frame and the tree are
+// drawn with the background as the one backdrop composed from them; the
+// snow falls between the background and them, so it is drawn behind them.
 void Game::draw_onto(SDL_Surface* target)
 {
-    scene.draw_onto(target, !tree_finished());
-    report_time(state.start_ticks, state.end_ticks, font.get(), target, layout::time_place.x, layout::time_place.y);
+    scene.backdrop.draw_onto(target);
+    scene.backdrop.draw_behind(*scene.snow_magazine, target);
+    scene.lights_magazine->draw_onto(target);
+    if (!tree_finished()) {
+        scene.hand->draw_onto(target);
+        scene.power_meter->draw_onto(target);
+        scene.held_bulb->draw_onto(target);
+        for (std::unique_ptr<BulbSocket>& socket : scene.sockets)
+            socket->draw_onto(target);
+        scene.bulb_magazine->draw_onto(target);
+        scene.clock->draw_onto(target);
+    }
+    draw_time(target);
+}
+
+void Game::draw_time(SDL_Surface* target) const
+{
+    char text[16];
+    format_time(start_ticks, end_ticks, text);
+    draw_text(font.get(), text, target, layout::time_place.x, layout::time_place.y);
+}
+
+void Game::format_time(Uint32 start_ticks, Uint32 end_ticks, char (&text)[16])
+{
+    Uint32 elapsed = end_ticks - start_ticks;
+    unsigned seconds = elapsed / 1000;
+    unsigned hundredths = (elapsed % 1000) / 10;
+    std::snprintf(text, sizeof text, "%02u.%02u", seconds, hundredths);
 }
 
 // Each thrown bulb in flight is offered to the sockets in order; the first
@@ -135,10 +264,10 @@ void Game::offer_bulb_to_sockets(Uint32 now)
         for (std::unique_ptr<BulbSocket>& socket : scene.sockets) {
             if (!socket->try_to_insert(bulb))
                 continue;
-            state.bulbs_placed += 1;
-            if (tree_finished() && !state.music_started) {
+            bulbs_placed += 1;
+            if (tree_finished() && !music_started) {
                 Mix_PlayMusic(music, -1);
-                state.music_started = true;
+                music_started = true;
             }
             place_light(*socket, now);
             socket->make_invisible();

@@ -16,30 +16,6 @@ Control button_control(Uint8 button)
     return Control::none;
 }
 
-static void press(Control control, GameState& state)
-{
-    switch (control) {
-    case Control::left: state.direction = -1; break;
-    case Control::right: state.direction = +1; break;
-    case Control::throw_bulb: state.fire = true; break;
-    case Control::quit: state.done = true; break;
-    case Control::none: break;
-    }
-}
-
-// Letting go of a direction stops the hand only if it is moving that way,
-// so the most recent press wins. Letting go of quit does nothing.
-static void release(Control control, GameState& state)
-{
-    switch (control) {
-    case Control::left: if (state.direction == -1) state.direction = 0; break;
-    case Control::right: if (state.direction == +1) state.direction = 0; break;
-    case Control::throw_bulb: state.fire = false; break;
-    case Control::quit:
-    case Control::none: break;
-    }
-}
-
 bool event_input(const SDL_Event& event, PlayerInput& input)
 {
     switch (event.type) {
@@ -50,14 +26,6 @@ bool event_input(const SDL_Event& event, PlayerInput& input)
     case SDL_JOYBUTTONUP: input = PlayerInput{button_control(event.jbutton.button), false}; return true;
     default: return false;
     }
-}
-
-void apply_input(PlayerInput input, GameState& state)
-{
-    if (input.pressed)
-        press(input.control, state);
-    else
-        release(input.control, state);
 }
 
 void ignore_unused_events()

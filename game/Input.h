@@ -1,13 +1,11 @@
 // The input table: what each key, joystick button and quit request stands
-// for, and what pressing or letting go of it does to the game state. Every
-// layer that reads a device turns what it reads into the game's inputs by
-// this table; the game applies at most one input per pass.
+// for. Every layer that reads a device turns what it reads into the game's
+// inputs by this table; the game applies at most one input per pass (what
+// pressing or letting go of each control does is the game's input step).
 #ifndef INPUT_H
 #define INPUT_H
 
 #include <SDL.h>
-
-#include "GameState.h"
 
 // What a key or a button stands for.
 enum class Control { none, left, right, throw_bulb, quit };
@@ -50,10 +48,6 @@ Control button_control(Uint8 button);
 // as quit pressed. False for events of any other kind, which the game
 // never reads.
 bool event_input(const SDL_Event& event, PlayerInput& input);
-
-// Applies one input to the state: a press sets what it asks for, a release
-// lets go of it (quit excepted). `done` is the caller's to clear.
-void apply_input(PlayerInput input, GameState& state);
 
 // Keeps the kinds of event that the table never acts on and that come in
 // floods (a mouse moving, a stick held) out of SDL's queue, where they

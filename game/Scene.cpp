@@ -75,9 +75,6 @@ constexpr bool stands_still(layout::Object object)
 static_assert(stands_still(layout::Object::window_frame) && stands_still(layout::Object::tree),
               "the window frame and the tree are still pictures of one frame");
 
-// The part of the world the game shows: the screen of the layout.
-constexpr KoView screen_view{0, 0, layout::screen_width, layout::screen_height};
-
 } // namespace
 
 const char* Scene::build()
@@ -112,11 +109,7 @@ bool Scene::build_object(const layout::SceneObject& object)
     case Object::tree: return cut_sprite(tree, object);
     case Object::power_meter: return cut_sprite(power_meter, object);
     case Object::hand: return cut_sprite(hand, object);
-    case Object::held_bulb:
-        if (!cut_sprite(held_bulb, object))
-            return false;
-        place_in_hand(*held_bulb);
-        return true;
+    case Object::held_bulb: return cut_sprite(held_bulb, object);
     case Object::thrown_bulb: return fill_pool(bulb_magazine, object);
     case Object::sockets: return cut_sockets(sockets, object);
     case Object::lights: return fill_pool(lights_magazine, object);
@@ -132,58 +125,4 @@ bool Scene::compose_backdrop()
     window_frame->map_world_to_screen(screen_view.x, screen_view.y);
     tree->map_world_to_screen(screen_view.x, screen_view.y);
     return backdrop.compose(background.get(), {window_frame.get(), tree.get()});
-}
-
-// Every object but the background, which has no timers; the playing pieces
-// only while `playing`. Each runs on its own timers, apart from the others.
-template <typename Step>
-void Scene::each_moving_object(bool playing, Step step)
-{
-    step(*snow_magazine);
-    step(*window_frame);
-    step(*tree);
-    step(*lights_magazine);
-    if (!playing)
-        return;
-    step(*hand);
-    step(*power_meter);
-    step(*held_bulb);
-    for (std::unique_ptr<BulbSocket>& socket : sockets)
-        step(*socket);
-    step(*bulb_magazine);
-    step(*clock);
-}
-
-void Scene::start_timers(Uint32 now)
-{
-    each_moving_object(true, [now](auto& object) { object.start_timers(now); });
-}
-
-void Scene::update(Uint32 now, bool playing)
-{
-    each_moving_object(playing, [now](auto& object) { object.update(now, screen_view); });
-}
-
-// The drawing order, back to front. The window frame and the tree are
-// drawn with the background as the one backdrop composed from them; the
-// snow falls between the background and them, so it is drawn behind them.
-void Scene::draw_onto(SDL_Surface* target, bool playing)
-{
-    backdrop.draw_onto(target);
-    backdrop.draw_behind(*snow_magazine, target);
-    lights_magazine->draw_onto(target);
-    if (!playing)
-        return;
-    hand->draw_onto(target);
-    power_meter->draw_onto(target);
-    held_bulb->draw_onto(target);
-    for (std::unique_ptr<BulbSocket>& socket : sockets)
-        socket->draw_onto(target);
-    bulb_magazine->draw_onto(target);
-    clock->draw_onto(target);
-}
-
-void Scene::place_in_hand(KoSprite& bulb) const
-{
-    bulb.set_world_position(hand->get_x() + layout::held_bulb_offset.x, hand->get_y() + layout::held_bulb_offset.y);
 }

@@ -1,7 +1,8 @@
 // Every picture of the one scene, built once from the scene's layout
 // (SceneLayout.h) and kept for the whole game, each object a member by its
 // name. Objects that come and go during play (flakes, the thrown bulb, the
-// lights) are bullets of fixed magazines built here, inactive.
+// lights) are bullets of fixed magazines built here, inactive. How they
+// move and are drawn in a pass is the game's (Game).
 #ifndef SCENE_H
 #define SCENE_H
 
@@ -46,23 +47,12 @@ public:
     static constexpr int build_steps = layout::object_count + 2;
     const char* build_step(int step);
 
-    // Every sprite's timers count from `now`.
-    void start_timers(Uint32 now);
+    // The part of the world the game shows: the screen of the layout.
+    static constexpr KoView screen_view{0, 0, layout::screen_width, layout::screen_height};
 
-    // Every object's pass at `now`, drawing apart: what is on the screen
-    // moves and animates, flakes and bulbs that have left it go back to
-    // their pools. The playing pieces only while `playing`.
-    void update(Uint32 now, bool playing);
-
-    // The whole picture onto `target`, back to front; the playing pieces
-    // only while `playing`.
-    void draw_onto(SDL_Surface* target, bool playing);
-
-    // Puts a bulb where the hand holds it.
-    void place_in_hand(KoSprite& bulb) const;
-
-    // The objects, in the order they are drawn (see draw_onto). The
-    // background is drawn whole at (0, 0) and never moves or animates.
+    // The objects, in the order they are drawn (see Game::draw_onto). The
+    // background is drawn whole at (0, 0) and never moves or animates;
+    // the window frame and the tree are drawn with it as the backdrop.
     Picture background;
     Pool snow_magazine;
     Sprite window_frame;
@@ -75,14 +65,11 @@ public:
     Sockets sockets;
     Pool bulb_magazine;
     Sprite clock;
+    Backdrop backdrop;
 
 private:
     bool build_object(const layout::SceneObject& object);
     bool compose_backdrop();
-    template <typename Step>
-    void each_moving_object(bool playing, Step step);
-
-    Backdrop backdrop;
 };
 
 #endif

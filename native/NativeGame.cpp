@@ -28,10 +28,3 @@ void NativeGame::open_devices()
     if (SDL_NumJoysticks() == 0)
         edge.read_buttons_from(ButtonDevice::handheld_path);
 }
-
-// 200 passes a second of game time, a picture per refresh of the display.
-void NativeGame::play(PassWatcher* watcher)
-{
-    DisplayWait display(clock, DisplayRefresh::rate_hz());
-    GameLoop(game, screen, presenter, edge, watcher).run_until_done(clock, display);
-}

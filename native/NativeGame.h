@@ -1,5 +1,5 @@
-// The game as the native program runs it, on a desktop or on the
-// handheld: SDL, the desktop's presenter (which shows the picture as it
+// The game as the native program starts it, on a desktop or on the
+// handheld, ready for the loop: SDL, the desktop's presenter (which shows the picture as it
 // is on the handheld's 320x240 screen), the real clock, the game and the
 // input edge with every device a player plays with there, each declared
 // before what uses it, so that SDL shuts down last.
@@ -8,7 +8,6 @@
 
 #include "Clock.h"
 #include "Game.h"
-#include "GameLoop.h"
 #include "InputEdge.h"
 #include "InputQueue.h"
 #include "ScalingPresenter.h"
@@ -20,11 +19,6 @@ public:
     // Starts SDL, the sound, the window, the game and the player's devices;
     // false after printing the one line that says what failed.
     bool start();
-
-    // The native loop: turns at the game's own pace, each followed by a wait
-    // for the display's next refresh, until the player quits; `watcher`, if
-    // given, looks after every pass (tests).
-    void play(PassWatcher* watcher = nullptr);
 
     SdlSystem sdl;
     VideoModes modes;

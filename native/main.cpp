@@ -1,11 +1,18 @@
-// Vantrelle: decorate the tree, on a desktop or on the handheld. The loop
-// is NativeGame::play: turns of GameLoop until the player quits, each
-// followed by a wait for the display's next refresh (DisplayWait). In a
-// turn the pacing (Pacing) says how many passes are due and which is
-// shown; a pass reads every device into the inputs (InputEdge::read), lets
-// the game update with the oldest (Game::update), draws and presents the
-// picture if it is shown (Game::draw_onto, ScalingPresenter::present) and
-// offers the bulb to the sockets (Game::offer_bulb_to_sockets).
+// Vantrelle: decorate the tree, on a desktop or on the handheld.
+//
+// The native loop, on this page: the game's loop turns until the player
+// quits, each turn followed by a wait for the display's next refresh
+// (GameLoop::run_until_done, GameLoop::wait_after). In a turn the pacing
+// says how many passes are due by game time and which of them is shown
+// (GameLoop::passes_due). A pass (GameLoop::run_pass):
+//   1. reads every device into the inputs (InputEdge::read),
+//   2. updates the game with the oldest input: snow, input, hand, throw,
+//      every object's own timers (Game::update),
+//   3. if shown, draws the picture and presents it (Game::draw_onto,
+//      ScalingPresenter::present),
+//   4. offers the thrown bulb to the sockets (Game::offer_bulb_to_sockets).
+#include "DisplayRefresh.h"
+#include "GameLoop.h"
 #include "NativeGame.h"
 
 int main()
@@ -13,6 +20,7 @@ int main()
     NativeGame native;
     if (!native.start())
         return 1;
-    native.play();
+    GameLoop loop(native.game, native.screen, native.presenter, native.edge);
+    loop.run_until_done(native.clock, DisplayRefresh::rate_hz());
     return 0;
 }

@@ -69,7 +69,7 @@ void add_still_part(KoSprite& part, const SDL_PixelFormat& format, std::vector<b
         }
 }
 
-// The scene's first picture, taken as Scene::draw_onto draws it: the still
+// The scene's first picture, taken as Game::draw_onto draws it: the still
 // parts (the window frame and the tree, then the clock on top of
 // everything), less whatever a pass draws over them between (every look of
 // it) and the time. What is drawn under them (the background, the snow)

@@ -40,8 +40,9 @@ void start_snow(Scene& scene, Uint32 now)
 }
 
 // Sets the scene's own objects as they stand mid-game.
-void set_mid_game(Scene& scene, Uint32 now)
+void set_mid_game(Game& game, Uint32 now)
 {
+    Scene& scene = game.scene;
     start_snow(scene, now);
     const int lit_sockets[] = {0, 3, 5, 6};
     for (int k = 0; k < 4; ++k) {
@@ -52,7 +53,7 @@ void set_mid_game(Scene& scene, Uint32 now)
     }
     // The hand moved left, holding the next bulb.
     scene.hand->set_world_position(96, scene.hand->get_y());
-    scene.place_in_hand(*scene.held_bulb);
+    game.place_in_hand(*scene.held_bulb);
     scene.power_meter->set_currentFrame(14);
     for (int i = 0; i < layout::socket_count; ++i)
         scene.sockets[i]->set_currentFrame(Uint32(i % 2));
@@ -64,11 +65,11 @@ void set_mid_game(Scene& scene, Uint32 now)
 // timers start at its time, so nothing moves or animates.
 void draw_mid_game(Game& game, SDL_Surface* screen)
 {
-    const Uint32 now = game.state.start_ticks;
-    set_mid_game(game.scene, now);
-    game.scene.start_timers(now);
-    game.scene.update(now, true);
-    game.state.end_ticks = now + 42170;
+    const Uint32 now = game.start_ticks;
+    set_mid_game(game, now);
+    game.start_timers(now);
+    game.update_objects(now, true);
+    game.end_ticks = now + 42170;
     game.draw_onto(screen);
 }
 

@@ -16,7 +16,6 @@
 #include "InputEdge.h"
 #include "InputQueue.h"
 #include "PictureScale.h"
-#include "ReportTime.h"
 #include "ScreenPresenter.h"
 
 // The page's frames (platform/web/library_sdl12_screen.js): `frame` runs once
@@ -88,7 +87,7 @@ void take_offered_pads()
 void show_finished_title(const Game& game)
 {
     char time[16];
-    format_time(game.state.start_ticks, game.state.end_ticks, time);
+    Game::format_time(game.start_ticks, game.end_ticks, time);
     EM_ASM({ document.title = 'Vantrelle \u2013 finished ' + UTF8ToString($0); }, time);
 }
 
@@ -108,7 +107,7 @@ void display_frame()
         show_finished_title(page->game);
         page->finished_shown = true;
     }
-    if (page->game.state.done)
+    if (page->game.done)
         end_game();
 }
 
@@ -162,7 +161,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vantrelle_touch(int zone, int held)
 // 0 until it has started. For the tests, which load the page more than once.
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned vantrelle_start_ticks()
 {
-    return page && page->screen ? page->game.state.start_ticks : 0;
+    return page && page->screen ? page->game.start_ticks : 0;
 }
 
 // The largest whole scale at which the game's picture fits the page's room

@@ -34,12 +34,12 @@ bool BusiestScene::start(int video_depth)
 
 void BusiestScene::run_pass()
 {
-    count_passes(every_pass_loop->turn_and_wait(clock, every_pass_wait));
+    count_passes(every_pass_loop->turn_and_wait(clock, 1000.0 / designed_pass_ms));
 }
 
 void BusiestScene::run_display_turn()
 {
-    count_passes(display_loop->turn_and_wait(clock, display_wait));
+    count_passes(display_loop->turn_and_wait(clock, DisplayRefresh::usual_hz));
 }
 
 // The sky is filled again between turns.

@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "DisplayRefresh.h"
-#include "DisplayWait.h"
 #include "GameLoop.h"
 #include "HeadlessGame.h"
 
@@ -35,11 +34,9 @@ public:
     Clock& clock = headless.clock;
     Game& game = headless.game;
     SDL_Surface*& screen = headless.screen;
-    // Made once the game has started: each keeps its own pacing.
+    // Made once the game has started: each keeps its own pacing and wait.
     std::optional<GameLoop> every_pass_loop;
-    DisplayWait every_pass_wait{clock, 1000.0 / designed_pass_ms};
     std::optional<GameLoop> display_loop;
-    DisplayWait display_wait{clock, DisplayRefresh::usual_hz};
 
 private:
     void count_passes(int passes);

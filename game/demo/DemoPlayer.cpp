@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "ReportTime.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ void DemoPlayer::before_pass(Uint32)
     if (in_flight || throw_asked || socket < 0)
         return;
     unsigned hand_x = hand_x_under(socket);
-    if (game.state.hand_x != hand_x || game.state.direction != 0) {
+    if (game.hand_x != hand_x || game.direction != 0) {
         walk_hand_to(hand_x);
         return;
     }
@@ -156,11 +155,11 @@ int DemoPlayer::estimated_frame(float wanted) const
 
 void DemoPlayer::walk_hand_to(unsigned hand_x)
 {
-    int wanted = hand_x > game.state.hand_x ? +1 : hand_x < game.state.hand_x ? -1 : 0;
-    if (wanted == game.state.direction)
+    int wanted = hand_x > game.hand_x ? +1 : hand_x < game.hand_x ? -1 : 0;
+    if (wanted == game.direction)
         return;
     if (wanted == 0)
-        inputs.release(game.state.direction > 0 ? Control::right : Control::left);
+        inputs.release(game.direction > 0 ? Control::right : Control::left);
     else
         inputs.press(wanted > 0 ? Control::right : Control::left);
 }
@@ -172,7 +171,7 @@ void DemoPlayer::throw_bulb(int socket, int frame)
     throw_asked = true;
     flight_socket = socket;
     flight_frame = frame;
-    bulbs_before_flight = game.state.bulbs_placed;
+    bulbs_before_flight = game.bulbs_placed;
 }
 
 void DemoPlayer::end_of_flight(Uint32 now)
@@ -180,7 +179,7 @@ void DemoPlayer::end_of_flight(Uint32 now)
     in_flight = false;
     peak_of_frame[flight_frame] = flight_peak;
     peak_known[flight_frame] = true;
-    bool went_in = game.state.bulbs_placed > bulbs_before_flight;
+    bool went_in = game.bulbs_placed > bulbs_before_flight;
     if (!went_in) {
         ++miss_count;
         missed_frames[flight_socket] |= 1u << flight_frame;
@@ -188,7 +187,7 @@ void DemoPlayer::end_of_flight(Uint32 now)
     if (!log)
         return;
     char time[16];
-    format_time(game.state.start_ticks, now, time);
+    Game::format_time(game.start_ticks, now, time);
     std::fprintf(log, "%s  throw %d at socket %d, meter frame %2d: top of flight y %5.1f, %s\n",
                  time, throw_count, flight_socket + 1, flight_frame, flight_peak,
                  went_in ? "in" : "missed");

@@ -1,7 +1,6 @@
 #include "DemoSession.h"
 
 #include "PngFile.h"
-#include "ReportTime.h"
 
 DemoSession::DemoSession(Game& game, SDL_Surface* screen, InputEdge& edge, const std::string& pictures_folder,
                          FILE* log)
@@ -15,8 +14,8 @@ void DemoSession::after_pass(Uint32 now)
 {
     ++pass_count;
     demo_player.after_pass(now);
-    Uint32 playing_for = now - game.state.start_ticks;
-    if (!mid_game_saved && game.state.bulbs_placed >= mid_game_bulbs) {
+    Uint32 playing_for = now - game.start_ticks;
+    if (!mid_game_saved && game.bulbs_placed >= mid_game_bulbs) {
         save_picture("vantrelle-playing.png");
         mid_game_saved = true;
     }
@@ -24,7 +23,7 @@ void DemoSession::after_pass(Uint32 now)
         finished_seen = true;
         finished_at = now;
         char time[16];
-        format_time(game.state.start_ticks, game.state.end_ticks, time);
+        Game::format_time(game.start_ticks, game.end_ticks, time);
         if (log)
             std::fprintf(log, "The tree is finished: %d throws, %d missed, time %s\n",
                          demo_player.throws(), demo_player.misses(), time);

@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     DemoSession session(game, screen, edge, options.pictures_folder, stdout);
     // Headless, the stepped clock moves on by a turn's share of a second at
     // the chosen rate; in a window, turns come once per display refresh.
-    DisplayWait wait(clock, options.headless ? options.turns_per_second : DisplayRefresh::rate_hz());
-    GameLoop(game, screen, presenter, edge, &session).run_until_done(clock, wait);
+    double turns_per_second = options.headless ? options.turns_per_second : DisplayRefresh::rate_hz();
+    GameLoop(game, screen, presenter, edge, &session).run_until_done(clock, turns_per_second);
     return session.won() ? 0 : 1;
 }

@@ -3,6 +3,21 @@
 #include "DemoPlayer.h"
 #include "QuitWatch.h"
 
+namespace {
+
+// The face keys taken by the edge; Space is the table's.
+const SDLKey face_keys[] = {SDLK_LALT, SDLK_LCTRL, SDLK_LSHIFT};
+
+Uint32 face_key_bit(SDLKey key)
+{
+    for (Uint32 index = 0; index < sizeof face_keys / sizeof face_keys[0]; ++index)
+        if (face_keys[index] == key)
+            return Uint32(1) << index;
+    return 0;
+}
+
+} // namespace
+
 InputEdge::InputEdge(InputQueue& inputs, const PadNumbering& numbering) : inputs(inputs), pads(inputs, numbering)
 {
 }
@@ -45,7 +60,7 @@ void InputEdge::read_event(const SDL_Event& event)
             return;
         break;
     }
-    if (take_window_key(event) || (face_keys_taken && face_keys.take(event)))
+    if (take_window_key(event) || (face_keys_taken && take_face_key(event)))
         return;
     PlayerInput input;
     if (event_input(event, input))
@@ -64,6 +79,22 @@ bool InputEdge::take_window_key(const SDL_Event& event)
         return false;
     if (event.type == SDL_KEYDOWN)
         window->request_switch();
+    return true;
+}
+
+bool InputEdge::take_face_key(const SDL_Event& event)
+{
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP)
+        return false;
+    Uint32 bit = face_key_bit(event.key.keysym.sym);
+    if (!bit)
+        return false;
+    Uint32 was_held = face_keys_held;
+    face_keys_held = event.type == SDL_KEYDOWN ? face_keys_held | bit : face_keys_held & ~bit;
+    if (!was_held && face_keys_held)
+        inputs.press(Control::throw_bulb);
+    else if (was_held && !face_keys_held)
+        inputs.release(Control::throw_bulb);
     return true;
 }
 

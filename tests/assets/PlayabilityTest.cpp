@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "BulbThrow.h"
 #include "Clock.h"
+#include "Game.h"
 #include "Scene.h"
 #include "TestScreen.h"
 
@@ -37,7 +37,7 @@ protected:
     {
         ASSERT_EQ(chdir(VANTRELLE_DATA_DIR), 0);
         ASSERT_EQ(scene.build(), nullptr) << SDL_GetError();
-        scene.start_timers(clock.now());
+        scene.bulb_magazine->start_timers(clock.now());
     }
 
     // The socket that takes a bulb thrown with the hand at hand_x while the
@@ -51,7 +51,7 @@ protected:
         if (!bulb)
             return -2;
         bulb->set_world_position(hand_x + layout::held_bulb_offset.x, layout::hand_place.y + layout::held_bulb_offset.y);
-        launch_bulb(*bulb, Uint32(frame));
+        Game::launch_bulb(*bulb, Uint32(frame));
         for (size_t pass = 0; pass < 100000; ++pass) {
             if (pass > 0)
                 clock.advance(rate.steps[pass % rate.steps.size()]);

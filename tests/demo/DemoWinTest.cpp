@@ -25,14 +25,14 @@ TEST_P(DemoWinTest, FillsAllSevenSocketsAndTheTimeStandsStill)
     driver.run_until_done(&session, GetParam().turns_per_second);
 
     EXPECT_TRUE(session.won()) << session.player().throws() << " throws";
-    EXPECT_EQ(layout::socket_count, game.state.bulbs_placed);
+    EXPECT_EQ(layout::socket_count, game.bulbs_placed);
     for (const auto& socket : game.scene.sockets)
         EXPECT_TRUE(socket->filled);
-    EXPECT_EQ(1, game.state.music_started);
+    EXPECT_EQ(1, game.music_started);
     EXPECT_EQ(1, Mix_PlayingMusic());
     // The session shows the finished tree for a while before it quits: the
     // time shown stopped at the pass that took the seventh bulb.
-    EXPECT_GT(driver.clock.now() - game.state.end_ticks, DemoSession::finished_show_ms);
+    EXPECT_GT(driver.clock.now() - game.end_ticks, DemoSession::finished_show_ms);
     EXPECT_EQ(session.player().throws() - session.player().misses(), layout::socket_count);
 }
 

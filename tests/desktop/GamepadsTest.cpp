@@ -304,14 +304,14 @@ TEST_F(GamepadGame, MovesThrowsAndQuits)
 {
     pad.hats[0] = SDL_HAT_LEFT;
     run_passes(5);
-    EXPECT_EQ(game.state.hand_x, 150u);
+    EXPECT_EQ(game.hand_x, 150u);
     pad.hats[0] = SDL_HAT_CENTERED;
     pad.axes[0] = 32767;
     run_passes(5);   // a pass lets go of left, then right is pressed
-    EXPECT_EQ(game.state.hand_x, 154u);
+    EXPECT_EQ(game.hand_x, 154u);
     pad.axes[0] = 0;
     run_passes(2);
-    EXPECT_EQ(game.state.direction, 0);
+    EXPECT_EQ(game.direction, 0);
 
     ASSERT_NE(driver.thrown_bulb(), nullptr);
     EXPECT_FALSE(driver.thrown_bulb()->active);
@@ -320,11 +320,11 @@ TEST_F(GamepadGame, MovesThrowsAndQuits)
     EXPECT_TRUE(driver.thrown_bulb()->active);
     pad.buttons[0] = false;
     run_passes(1);
-    EXPECT_EQ(game.state.fire, 0);
+    EXPECT_EQ(game.fire, 0);
 
     pad.buttons[7] = true;
     run_passes(1);
-    EXPECT_EQ(game.state.done, 1);
+    EXPECT_EQ(game.done, 1);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ TEST(QuitDuringPlayTest, ARequestTheQueueLosesStillEndsTheGame)
     ScalingPresenter presenter(modes);
     driver.edge.take_window_keys(presenter);
     driver.run_passes(3);
-    ASSERT_FALSE(driver.game.state.done);
+    ASSERT_FALSE(driver.game.done);
 
     raise(SIGTERM);
     // The queue loses everything in it, the request included, as it does
@@ -26,7 +26,7 @@ TEST(QuitDuringPlayTest, ARequestTheQueueLosesStillEndsTheGame)
     while (SDL_PollEvent(&lost)) {
     }
     driver.run_passes();
-    EXPECT_TRUE(driver.game.state.done);
+    EXPECT_TRUE(driver.game.done);
 }
 
 } // namespace

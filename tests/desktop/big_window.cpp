@@ -106,12 +106,12 @@ public:
     // Right held moves the hand right, and letting go stops it.
     void keys_work(const std::string& where)
     {
-        unsigned hand_before = game.state.hand_x;
+        unsigned hand_before = game.hand_x;
         key(XK_Right, True);
-        bool moving = run_until([&] { return game.state.direction == +1; });
+        bool moving = run_until([&] { return game.direction == +1; });
         key(XK_Right, False);
-        bool stopped = moving && run_until([&] { return game.state.direction == 0; });
-        check(moving && stopped && game.state.hand_x > hand_before, "Right moves the hand and stops it " + where);
+        bool stopped = moving && run_until([&] { return game.direction == 0; });
+        check(moving && stopped && game.hand_x > hand_before, "Right moves the hand and stops it " + where);
     }
 
     // Whether the screen (or the window) shows, from (left, top), the
@@ -240,7 +240,7 @@ void run_checks(BigWindowCheck& t)
     check_window(t, " again");
 
     t.tap(XK_Escape);
-    t.check(t.run_until([&] { return t.game.state.done == 1; }), "Escape ends the game");
+    t.check(t.run_until([&] { return t.game.done == 1; }), "Escape ends the game");
 }
 
 } // namespace

@@ -20,8 +20,9 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "DisplayRefresh.h"
 #include "GameInXWindow.h"
-#include "PassWatcher.h"
+#include "GameLoop.h"
 #include "TopWindow.h"
 
 namespace {
@@ -78,10 +79,10 @@ public:
 
     void after_pass(Uint32) override
     {
-        note_act(right_down, direction_before != +1 && game.state.direction == +1);
-        note_act(right_up, direction_before == +1 && game.state.direction == 0);
-        note_act(escape_down, game.state.done == 1);
-        direction_before = game.state.direction;
+        note_act(right_down, direction_before != +1 && game.direction == +1);
+        note_act(right_up, direction_before == +1 && game.direction == 0);
+        note_act(escape_down, game.done == 1);
+        direction_before = game.direction;
         before_next_pass();
     }
 
@@ -188,6 +189,8 @@ int main(int argc, char** argv)
         SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
     PointerFlood flood(real.native.game, real.x, game_window());
     flood.before_next_pass();
-    real.native.play(&flood);
+    NativeGame& native = real.native;
+    GameLoop(native.game, native.screen, native.presenter, native.edge, &flood)
+        .run_until_done(native.clock, DisplayRefresh::rate_hz());
     return flood.report() ? 0 : 1;
 }

@@ -23,7 +23,7 @@ protected:
     }
 
     // Every part drawn with its own draw_onto, back to front as a pass
-    // draws them while playing.
+    // draws them while playing, the time on top.
     void draw_back_to_front(SDL_Surface* target)
     {
         Scene& scene = game.scene;
@@ -39,6 +39,7 @@ protected:
             socket->draw_onto(target);
         scene.bulb_magazine->draw_onto(target);
         scene.clock->draw_onto(target);
+        game.draw_time(target);
     }
 
     // The flakes of the pool, from the index `first` of a walk over the
@@ -88,7 +89,7 @@ TEST_P(BackdropTest, FlakesAnywhereDrawAsEveryPartBackToFront)
     const int step = 3, flakes = int(game.scene.snow_magazine->bullets.size());
     for (int first = 0; first < positions(step); first += flakes) {
         place_flakes(first, step);
-        game.scene.draw_onto(through_backdrop, true);
+        game.draw_onto(through_backdrop);
         draw_back_to_front(back_to_front);
         ASSERT_EQ(first_row_that_differs(), -1) << "flakes from position " << first;
     }
@@ -104,10 +105,10 @@ TEST_P(BackdropTest, FlakesBehindTheTreeAreHidden)
     flake.active = true;
     flake.set_world_position(tree.get_x() + tree.get_width() / 2, tree.get_y() + tree.get_height() / 2);
     flake.map_world_to_screen(0, 0);
-    game.scene.draw_onto(through_backdrop, true);
-    game.scene.draw_onto(back_to_front, true);
+    game.draw_onto(through_backdrop);
+    game.draw_onto(back_to_front);
     flake.active = false;
-    game.scene.draw_onto(back_to_front, true);
+    game.draw_onto(back_to_front);
     EXPECT_EQ(first_row_that_differs(), -1);
 }
 

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "DemoSession.h"
-#include "DisplayWait.h"
 #include "GameDriver.h"
 #include "GameLoop.h"
 #include "StandInFlip.h"
@@ -19,7 +18,8 @@ namespace {
 const double display_hz = 60;
 const Uint32 start_ticks = 1000;
 
-// The pacing alone, turn by turn, with a flip of flip_ms after each picture.
+// The loop's pacing and wait alone, turn by turn, no pass run, with a flip
+// of flip_ms after each picture.
 struct TurnLog {
     std::vector<int> passes;        // per turn
     std::vector<Uint32> game_times; // per pass
@@ -29,8 +29,9 @@ struct TurnLog {
 TurnLog run_pacing(Uint32 flip_ms, Uint32 wall_ms)
 {
     Clock clock = Clock::stepped(start_ticks);
-    Pacing pacing;
-    DisplayWait display(clock, display_hz);
+    ScreenPresenter presenter;
+    GameDriver driver(32, clock, presenter);
+    GameLoop pacing = driver.loop();
     TurnLog log;
     while (clock.now() - start_ticks < wall_ms) {
         Uint32 turn_start = clock.now();
@@ -44,7 +45,7 @@ TurnLog run_pacing(Uint32 flip_ms, Uint32 wall_ms)
                 clock.advance(flip_ms);
             }
         }
-        display.wait_after(turn_start);
+        pacing.wait_after(turn_start, clock, display_hz);
     }
     return log;
 }
@@ -66,7 +67,7 @@ TEST(DisplayPacingTest, PassesKeepTheirGameTimeAndPicturesComeOncePerRefresh)
         for (size_t pass = 0; pass < log.game_times.size(); ++pass)
             ASSERT_EQ(log.game_times[pass], start_ticks + pass * designed_pass_ms) << pass;
         for (int count : log.passes)
-            EXPECT_LE(count, Pacing::most_passes_per_picture);
+            EXPECT_LE(count, GameLoop::most_passes_per_picture);
     }
 }
 
@@ -77,7 +78,7 @@ TEST(DisplayPacingTest, AfterAStallThePassesPerPictureStayBounded)
     TurnLog log = run_pacing(200, 2000);
     ASSERT_GE(log.passes.size(), 9u);
     for (size_t turn = 1; turn < log.passes.size(); ++turn)
-        EXPECT_EQ(log.passes[turn], Pacing::most_passes_per_picture) << turn;
+        EXPECT_EQ(log.passes[turn], GameLoop::most_passes_per_picture) << turn;
     for (size_t pass = 1; pass < log.game_times.size(); ++pass)
         EXPECT_GE(log.game_times[pass] - log.game_times[pass - 1], designed_pass_ms);
 }
@@ -94,10 +95,9 @@ public:
     {
         Watchers watchers{session, flip};
         GameLoop loop = driver.loop(&watchers);
-        DisplayWait display(clock, refresh_hz);
         Uint32 start = clock.now();
         while (clock.now() - start < wall_ms)
-            loop.turn_and_wait(clock, display);
+            loop.turn_and_wait(clock, refresh_hz);
     }
 
     Clock clock = Clock::stepped(start_ticks);
@@ -124,12 +124,12 @@ TEST(DisplayRateGameTest, WithASlowFlipTheHandMovesTwoHundredPixelsASecond)
 {
     GameOnDisplay display(16);
     const unsigned leftmost = layout::hand_lowest_x;
-    display.game.state.hand_x = leftmost;
+    display.game.hand_x = leftmost;
     display.driver.press_key(SDLK_RIGHT);
     Uint32 start = display.clock.now();
     display.play(display_hz, nullptr, 1200);
     double seconds = (display.clock.now() - start) / 1000.0;
-    double speed = (display.game.state.hand_x - leftmost) / seconds;
+    double speed = (display.game.hand_x - leftmost) / seconds;
     double pictures_per_second = display.flip.pictures().size() / seconds;
     std::printf("16 ms flip: the hand moves %.1f pixels a second, %.1f pictures a second\n", speed,
                 pictures_per_second);
@@ -144,12 +144,11 @@ Uint32 flight_ms(Uint32 flip_ms)
     display.game.scene.power_meter->set_currentFrame(12);
     display.driver.press_key(SDLK_SPACE);
     GameLoop loop = display.driver.loop(&display.flip);
-    DisplayWait wait(display.clock, display_hz);
     Uint32 thrown = display.clock.now();
-    loop.turn_and_wait(display.clock, wait);
+    loop.turn_and_wait(display.clock, display_hz);
     EXPECT_TRUE(display.driver.thrown_bulb()->active);
     while (display.driver.thrown_bulb()->active && display.clock.now() - thrown < 10000)
-        loop.turn_and_wait(display.clock, wait);
+        loop.turn_and_wait(display.clock, display_hz);
     return display.clock.now() - thrown;
 }
 

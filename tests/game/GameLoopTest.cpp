@@ -18,8 +18,8 @@ TEST(RunUntilDoneTest, EndsWithThePassThatQuits)
     driver.press_key(SDLK_ESCAPE);
     Uint32 start = driver.clock.now();
     driver.run_until_done();
-    EXPECT_EQ(driver.game.state.done, 1);
-    EXPECT_EQ(driver.game.state.hand_x, 158u);
+    EXPECT_EQ(driver.game.done, 1);
+    EXPECT_EQ(driver.game.hand_x, 158u);
     EXPECT_EQ(driver.clock.now() - start, 3 * designed_pass_ms);
 }
 

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "BulbThrow.h"
 #include "GameDriver.h"
 
 namespace {
@@ -15,7 +14,7 @@ using HandTest = GameTest;
 TEST_F(HandTest, StandsStillWithoutInput)
 {
     driver.run_passes(50);
-    EXPECT_EQ(game.state.hand_x, 155u);
+    EXPECT_EQ(game.hand_x, 155u);
     EXPECT_EQ(game.scene.hand->get_x(), 155);
     EXPECT_EQ(game.scene.hand->get_y(), 215);
     EXPECT_EQ(game.scene.held_bulb->get_x(), 161);
@@ -35,12 +34,12 @@ TEST_F(HandTest, MovesAPixelPerPassWithinItsRange)
                           {SDLK_RIGHT, 10, 165}, {SDLK_RIGHT, 125, highest}, {SDLK_RIGHT, 300, highest}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected_x);
-        game.state.hand_x = 155;
+        game.hand_x = 155;
         driver.press_key(c.key);
         driver.run_passes(c.passes);
         driver.release_key(c.key);
         driver.run_passes();
-        EXPECT_EQ(game.state.hand_x, unsigned(c.expected_x));
+        EXPECT_EQ(game.hand_x, unsigned(c.expected_x));
         EXPECT_EQ(game.scene.hand->get_x(), c.expected_x);
         EXPECT_EQ(game.scene.hand->get_y(), 215);
         EXPECT_EQ(game.scene.held_bulb->get_x(), c.expected_x + 6);
@@ -62,7 +61,7 @@ TEST_F(LaunchTest, EveryMeterFrameThrowsFasterThanTheOneBefore)
         driver.run_passes();
         KoBullet* bulb = driver.thrown_bulb();
         ASSERT_TRUE(bulb->active);
-        EXPECT_FALSE(game.state.fire);
+        EXPECT_FALSE(game.fire);
         EXPECT_EQ(bulb->x_velocity, 0.0f);
         EXPECT_LT(bulb->y_velocity, slower);
         slower = bulb->y_velocity;
@@ -77,7 +76,7 @@ using ThrowTest = GameTest;
 
 TEST_F(ThrowTest, ThrowsFromWhereTheHandIsAndPlaysTheThrowSound)
 {
-    game.state.hand_x = 40;
+    game.hand_x = 40;
     driver.press_key(SDLK_SPACE);
     SDL_LockAudio();   // the sound stays playing while the mixer waits
     driver.run_passes();
@@ -97,12 +96,12 @@ TEST_F(ThrowTest, ARequestMadeInFlightWaitsForTheBulb)
     ASSERT_TRUE(driver.thrown_bulb()->active);
     driver.press_key(SDLK_SPACE);
     driver.run_until_bulb_free();
-    EXPECT_EQ(game.state.fire, 1);
+    EXPECT_EQ(game.fire, 1);
     game.scene.power_meter->set_currentFrame(25);
     driver.run_passes();
     EXPECT_TRUE(driver.thrown_bulb()->active);
-    EXPECT_EQ(game.state.fire, 0);
-    EXPECT_EQ(driver.thrown_bulb()->y_velocity, launch_speed(25));
+    EXPECT_EQ(game.fire, 0);
+    EXPECT_EQ(driver.thrown_bulb()->y_velocity, Game::launch_speed(25));
 }
 
 TEST_F(ThrowTest, APressAndReleaseInFlightThrowsNothing)
@@ -115,7 +114,7 @@ TEST_F(ThrowTest, APressAndReleaseInFlightThrowsNothing)
     driver.run_until_bulb_free();
     driver.run_passes(20);
     EXPECT_FALSE(driver.thrown_bulb()->active);
-    EXPECT_EQ(game.state.fire, 0);
+    EXPECT_EQ(game.fire, 0);
 }
 
 // The bulb keeps its launch x whatever the hand does, rises, falls back

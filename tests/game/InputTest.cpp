@@ -108,17 +108,17 @@ TEST_F(InputTest, EveryEventActsAsTheInputTableSays)
             for (int fire : {0, 1}) {
                 SCOPED_TRACE(row.name + ", direction " + std::to_string(direction) +
                              ", fire " + std::to_string(fire));
-                game.state.hand_x = 155;
-                game.state.direction = direction;
-                game.state.fire = fire;
-                game.state.done = 1 - row.done;
+                game.hand_x = 155;
+                game.direction = direction;
+                game.fire = fire;
+                game.done = 1 - row.done;
                 driver.push(row.event);
                 driver.run_passes();
                 int expected_direction = steered(row.steer, direction);
-                EXPECT_EQ(game.state.done, row.done);
-                EXPECT_EQ(game.state.direction, expected_direction);
-                EXPECT_EQ(game.state.fire, fired(row.fire, fire));
-                EXPECT_EQ(game.state.hand_x, unsigned(155 + expected_direction));
+                EXPECT_EQ(game.done, row.done);
+                EXPECT_EQ(game.direction, expected_direction);
+                EXPECT_EQ(game.fire, fired(row.fire, fire));
+                EXPECT_EQ(game.hand_x, unsigned(155 + expected_direction));
             }
         }
     }
@@ -127,12 +127,15 @@ TEST_F(InputTest, EveryEventActsAsTheInputTableSays)
 TEST_F(InputTest, APassWithoutAnEventClearsDoneAndKeepsTheRest)
 {
     driver.hold_bulb_at(10, 10);
-    game.state = GameState{1, 1, -1, 100, 0, 0, game.state.start_ticks, 0};
+    game.done = true;
+    game.fire = true;
+    game.direction = -1;
+    game.hand_x = 100;
     driver.run_passes();
-    EXPECT_EQ(game.state.done, 0);
-    EXPECT_EQ(game.state.fire, 1);
-    EXPECT_EQ(game.state.direction, -1);
-    EXPECT_EQ(game.state.hand_x, 99u);
+    EXPECT_EQ(game.done, 0);
+    EXPECT_EQ(game.fire, 1);
+    EXPECT_EQ(game.direction, -1);
+    EXPECT_EQ(game.hand_x, 99u);
 }
 
 // Events that arrive together are taken one per pass, in queue order.
@@ -150,10 +153,10 @@ TEST_F(InputTest, EachPassTakesOneEvent)
     const After passes[] = {{1, 0, 0, 156}, {1, 1, 0, 157}, {1, 0, 0, 158}, {1, 0, 1, 159}, {1, 0, 0, 160}};
     for (const After& after : passes) {
         driver.run_passes();
-        EXPECT_EQ(game.state.direction, after.direction);
-        EXPECT_EQ(game.state.fire, after.fire);
-        EXPECT_EQ(game.state.done, after.done);
-        EXPECT_EQ(game.state.hand_x, after.hand_x);
+        EXPECT_EQ(game.direction, after.direction);
+        EXPECT_EQ(game.fire, after.fire);
+        EXPECT_EQ(game.done, after.done);
+        EXPECT_EQ(game.hand_x, after.hand_x);
     }
 }
 
@@ -171,21 +174,21 @@ TEST_F(InputTest, TheLatestDirectionWins)
          joystick_button_event(SDL_JOYBUTTONUP, 2), joystick_button_event(SDL_JOYBUTTONUP, 11)},
     };
     for (const Controls& controls : sets) {
-        game.state.hand_x = 155;
+        game.hand_x = 155;
         driver.push(controls.left_down);
         driver.run_passes(3);
-        EXPECT_EQ(game.state.hand_x, 152u);
+        EXPECT_EQ(game.hand_x, 152u);
         driver.push(controls.right_down);
         driver.run_passes(2);
-        EXPECT_EQ(game.state.hand_x, 154u);
+        EXPECT_EQ(game.hand_x, 154u);
         driver.push(controls.left_up);
         driver.run_passes(2);
-        EXPECT_EQ(game.state.direction, +1);
-        EXPECT_EQ(game.state.hand_x, 156u);
+        EXPECT_EQ(game.direction, +1);
+        EXPECT_EQ(game.hand_x, 156u);
         driver.push(controls.right_up);
         driver.run_passes(2);
-        EXPECT_EQ(game.state.direction, 0);
-        EXPECT_EQ(game.state.hand_x, 156u);
+        EXPECT_EQ(game.direction, 0);
+        EXPECT_EQ(game.hand_x, 156u);
     }
 }
 
@@ -201,7 +204,7 @@ TEST_P(QuittingPassTest, IsStillDrawnAtEveryDepth)
         ASSERT_EQ(TestScreen::rgb_at(driver.screen, 160, 120), 0xFF00FFu);
         driver.push(quit);
         driver.run_passes();
-        EXPECT_EQ(game.state.done, 1);
+        EXPECT_EQ(game.done, 1);
         for (int y : {0, 120, 239})
             for (int x : {0, 160, 319})
                 EXPECT_NE(TestScreen::rgb_at(driver.screen, x, y), 0xFF00FFu) << x << ", " << y;

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "EvenSteps.h"
 #include "GameDriver.h"
 #include "GameLoop.h"
 
@@ -36,9 +35,11 @@ protected:
     {
         loop.turn(clock.now());
         ++frames;
-        EvenSteps frame(1000.0 / hertz);
-        for (int i = 0; i < int(hertz * seconds + 0.5); ++i) {
-            clock.advance(frame.next());
+        Uint32 passed_ms = 0;   // whole milliseconds, spread so that frames average 1000 / hertz
+        for (int i = 1; i <= int(hertz * seconds + 0.5); ++i) {
+            Uint32 frame_at_ms = Uint32(i * 1000.0 / hertz);
+            clock.advance(frame_at_ms - passed_ms);
+            passed_ms = frame_at_ms;
             loop.turn(clock.now());
             ++frames;
         }
@@ -68,7 +69,7 @@ TEST_P(BrowserDisplayRateTest, TwoHundredPassesASecond)
     driver.press_key(SDLK_RIGHT);
     run_frames(GetParam(), 0.5);
     EXPECT_NEAR(double(passes.pass_ticks.size()), 101.0, 1.0);
-    EXPECT_NEAR(double(driver.game.state.hand_x), 256.0, 1.0);
+    EXPECT_NEAR(double(driver.game.hand_x), 256.0, 1.0);
     EXPECT_EQ(presented_count, frames);
 }
 
@@ -89,7 +90,7 @@ TEST_F(AnimationFramesTest, AStallIsLetGoAfterABoundedNumberOfPasses)
     clock.advance(10000);
     passes.pass_ticks.clear();
     loop.turn(clock.now());
-    EXPECT_EQ(passes.pass_ticks.size(), size_t(Pacing::most_passes_per_picture));
+    EXPECT_EQ(passes.pass_ticks.size(), size_t(GameLoop::most_passes_per_picture));
     EXPECT_EQ(presented_count, presented_before + 1);
     expect_passes_five_ms_apart();
 

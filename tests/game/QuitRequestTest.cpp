@@ -125,9 +125,9 @@ protected:
         GameDriver driver(32);
         request_if(Moment::loop_starts);
         request_at = Moment::never;
-        for (int passes = 0; passes < 10 && !driver.game.state.done; ++passes)
+        for (int passes = 0; passes < 10 && !driver.game.done; ++passes)
             driver.run_passes();
-        return driver.game.state.done == 1;
+        return driver.game.done == 1;
     }
 };
 
@@ -163,14 +163,14 @@ TEST_F(QuitRequestTest, OnlyAQuitRequestEndsTheGame)
 {
     GameDriver driver(32);
     driver.run_passes(10);
-    EXPECT_EQ(driver.game.state.done, 0);
+    EXPECT_EQ(driver.game.done, 0);
     driver.press_key(SDLK_RIGHT);
     raise(SIGTERM);
     driver.run_passes();
-    EXPECT_EQ(driver.game.state.done, 0);
-    EXPECT_EQ(driver.game.state.direction, +1);
+    EXPECT_EQ(driver.game.done, 0);
+    EXPECT_EQ(driver.game.direction, +1);
     driver.run_passes();
-    EXPECT_EQ(driver.game.state.done, 1);
+    EXPECT_EQ(driver.game.done, 1);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST_P(ScoringTest, AnAcceptedBulbBecomesALight)
     EXPECT_EQ(Mix_Playing(-1), 1);
     EXPECT_EQ(Mix_GetChunk(0), game.insert_sound);
     SDL_UnlockAudio();
-    EXPECT_EQ(game.state.bulbs_placed, 1);
+    EXPECT_EQ(game.bulbs_placed, 1);
     EXPECT_FALSE(driver.thrown_bulb()->active);
     EXPECT_TRUE(driver.socket(3).filled);
     EXPECT_FALSE(driver.socket(3).is_visible());
@@ -71,7 +71,7 @@ TEST_P(ScoringTest, AFilledSocketNeverTakesASecondBulb)
     driver.place_bulb(0);
     driver.socket(0).make_visible();
     driver.place_bulb(0);
-    EXPECT_EQ(game.state.bulbs_placed, 1);
+    EXPECT_EQ(game.bulbs_placed, 1);
     EXPECT_TRUE(driver.thrown_bulb()->active);
 }
 
@@ -84,12 +84,12 @@ TEST_P(ScoringTest, ABulbTooFastFliesOnAndIsTakenOnceSlow)
     driver.run_passes();
     EXPECT_TRUE(driver.thrown_bulb()->active);
     EXPECT_FALSE(driver.socket(2).filled);
-    EXPECT_EQ(game.state.bulbs_placed, 0);
+    EXPECT_EQ(game.bulbs_placed, 0);
     driver.hold_bulb_in_socket(2, -1.39f);
     driver.run_passes();
     EXPECT_FALSE(driver.thrown_bulb()->active);
     EXPECT_TRUE(driver.socket(2).filled);
-    EXPECT_EQ(game.state.bulbs_placed, 1);
+    EXPECT_EQ(game.bulbs_placed, 1);
 }
 
 // The seventh bulb starts the music and finishes the tree: its pass still
@@ -99,9 +99,9 @@ TEST_P(ScoringTest, TheSeventhBulbFinishesTheTree)
 {
     for (int socket = 0; socket < 6; ++socket)
         driver.place_bulb(socket);
-    EXPECT_EQ(game.state.bulbs_placed, 6);
+    EXPECT_EQ(game.bulbs_placed, 6);
     EXPECT_EQ(Mix_PlayingMusic(), 0);
-    EXPECT_EQ(game.state.music_started, 0);
+    EXPECT_EQ(game.music_started, 0);
 
     KoSprite* pieces[] = {game.scene.hand.get(), game.scene.power_meter.get(), game.scene.held_bulb.get(),
                           game.scene.clock.get(), &driver.socket(6), driver.thrown_bulb()};
@@ -110,11 +110,11 @@ TEST_P(ScoringTest, TheSeventhBulbFinishesTheTree)
     driver.hold_bulb_in_socket(6);
     driver.run_passes();
     const Uint32 final_ticks = driver.clock.now();
-    EXPECT_EQ(game.state.bulbs_placed, 7);
+    EXPECT_EQ(game.bulbs_placed, 7);
     EXPECT_TRUE(game.tree_finished());
-    EXPECT_EQ(game.state.music_started, 1);
+    EXPECT_EQ(game.music_started, 1);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
-    EXPECT_EQ(game.state.end_ticks, final_ticks);
+    EXPECT_EQ(game.end_ticks, final_ticks);
     for (KoSprite* piece : pieces)
         EXPECT_TRUE(marker_drawn(driver.screen, *piece)) << piece->get_x() << ", " << piece->get_y();
 
@@ -124,8 +124,8 @@ TEST_P(ScoringTest, TheSeventhBulbFinishesTheTree)
     driver.run_passes(300);
     for (KoSprite* piece : pieces)
         EXPECT_FALSE(marker_drawn(driver.screen, *piece)) << piece->get_x() << ", " << piece->get_y();
-    EXPECT_EQ(game.state.end_ticks, final_ticks);
-    EXPECT_EQ(game.state.music_started, 1);
+    EXPECT_EQ(game.end_ticks, final_ticks);
+    EXPECT_EQ(game.music_started, 1);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     for (int socket = 0; socket < layout::socket_count; ++socket)
         EXPECT_NE(driver.light_on(socket), nullptr) << socket;
@@ -141,9 +141,9 @@ TEST_P(ScoringTest, NothingIsThrownAfterTheTreeIsFinished)
     driver.press_key(SDLK_LEFT);
     driver.run_passes(50);
     EXPECT_FALSE(driver.thrown_bulb()->active);
-    EXPECT_EQ(game.state.fire, 1);
-    EXPECT_EQ(game.state.hand_x, 106u);
-    EXPECT_EQ(game.state.bulbs_placed, 7);
+    EXPECT_EQ(game.fire, 1);
+    EXPECT_EQ(game.hand_x, 106u);
+    EXPECT_EQ(game.bulbs_placed, 7);
 }
 
 INSTANTIATE_AT_BOTH_DEPTHS(ScoringTest);

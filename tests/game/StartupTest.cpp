@@ -325,7 +325,7 @@ TEST(StartupTest, StartedStepByStepTheGameIsTheSameAsStartedAtOnce)
             taken.push_back(start.step());
         } while (taken.back() == GameStart::Progress::going && taken.size() < 100);
         started_at = clock.now();
-        EXPECT_EQ(game.state.start_ticks, started_at);
+        EXPECT_EQ(game.start_ticks, started_at);
         ASSERT_NE(start.screen(), nullptr);
         game.draw_onto(start.screen());
         step_by_step = pixels_of(start.screen());
@@ -374,7 +374,7 @@ TEST_P(OptionalFileTest, AMissingSoundEffectIsSilent)
     driver.place_bulb(0);
     EXPECT_EQ(Mix_Playing(-1), 0);
     SDL_UnlockAudio();
-    EXPECT_EQ(driver.game.state.bulbs_placed, 1);
+    EXPECT_EQ(driver.game.bulbs_placed, 1);
 }
 
 TEST_P(OptionalFileTest, WithoutTheGlyphSheetThereIsNoTimeText)
@@ -383,7 +383,7 @@ TEST_P(OptionalFileTest, WithoutTheGlyphSheetThereIsNoTimeText)
     GameDriver driver(GetParam(), 1000, folder.path());
     EXPECT_EQ(driver.game.font->glyphs, nullptr);
     driver.run_passes(10);
-    EXPECT_EQ(driver.game.state.end_ticks, 1050u);
+    EXPECT_EQ(driver.game.end_ticks, 1050u);
 }
 
 TEST_P(OptionalFileTest, AMissingOrShortWidthFileGivesTheFallbackWidths)

@@ -30,7 +30,7 @@ protected:
 
     ButtonPipe pipe;
     GameDriver driver{32};
-    GameState& state = driver.game.state;
+    Game& game = driver.game;
 };
 
 struct Effect {
@@ -54,42 +54,42 @@ TEST_F(ButtonGameTest, EveryButtonActsAsTheInputTableSaysAndLettingGoUndoesIt)
         SCOPED_TRACE(button);
         const Effect& held = effect_of_holding[button];
         hold(bit(button));
-        EXPECT_EQ(state.direction, held.direction);
-        EXPECT_EQ(state.fire, held.fire);
-        EXPECT_EQ(state.done, held.done);
+        EXPECT_EQ(game.direction, held.direction);
+        EXPECT_EQ(game.fire, held.fire);
+        EXPECT_EQ(game.done, held.done);
         hold(0);
-        EXPECT_EQ(state.direction, 0);
-        EXPECT_EQ(state.fire, 0);
-        EXPECT_EQ(state.done, 0);
+        EXPECT_EQ(game.direction, 0);
+        EXPECT_EQ(game.fire, 0);
+        EXPECT_EQ(game.done, 0);
     }
 }
 
 TEST_F(ButtonGameTest, ButtonsChangedTogetherReachTheGameOnePerPassInBitOrder)
 {
     hold(bit(2) | bit(6) | bit(13) | bit(25));
-    EXPECT_EQ(state.direction, -1);
-    EXPECT_EQ(state.fire, 0);
+    EXPECT_EQ(game.direction, -1);
+    EXPECT_EQ(game.fire, 0);
     driver.run_passes();
-    EXPECT_EQ(state.direction, +1);
+    EXPECT_EQ(game.direction, +1);
     driver.run_passes();
-    EXPECT_EQ(state.fire, 1);
+    EXPECT_EQ(game.fire, 1);
 
     // Button 25's press comes next and changes nothing.
     hold(0);
-    EXPECT_EQ(state.direction, +1);
-    EXPECT_EQ(state.fire, 1);
+    EXPECT_EQ(game.direction, +1);
+    EXPECT_EQ(game.fire, 1);
     // Letting go of left while the hand goes right keeps it going.
     driver.run_passes();
-    EXPECT_EQ(state.direction, +1);
+    EXPECT_EQ(game.direction, +1);
     driver.run_passes();
-    EXPECT_EQ(state.direction, 0);
-    EXPECT_EQ(state.fire, 1);
+    EXPECT_EQ(game.direction, 0);
+    EXPECT_EQ(game.fire, 1);
     driver.run_passes();
-    EXPECT_EQ(state.fire, 0);
+    EXPECT_EQ(game.fire, 0);
     driver.run_passes();
-    EXPECT_EQ(state.direction, 0);
-    EXPECT_EQ(state.fire, 0);
-    EXPECT_EQ(state.done, 0);
+    EXPECT_EQ(game.direction, 0);
+    EXPECT_EQ(game.fire, 0);
+    EXPECT_EQ(game.done, 0);
     EXPECT_TRUE(driver.inputs.empty());
 }
 

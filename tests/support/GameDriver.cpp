@@ -50,8 +50,7 @@ GameLoop GameDriver::loop(PassWatcher* watcher)
 
 void GameDriver::run_until_done(PassWatcher* watcher, double turns_per_second)
 {
-    DisplayWait wait(clock, turns_per_second);
-    loop(watcher).run_until_done(clock, wait);
+    loop(watcher).run_until_done(clock, turns_per_second);
 }
 
 void GameDriver::run_pass_now(bool presented)

@@ -17,7 +17,6 @@
 #include "GameLoop.h"
 #include "InputEdge.h"
 #include "InputQueue.h"
-#include "Pacing.h"
 #include "ScreenPresenter.h"
 #include "SdlEvents.h"
 #include "SdlSystem.h"

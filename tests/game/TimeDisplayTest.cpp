@@ -1,15 +1,9 @@
-// The elapsed-time display: seconds and hundredths, the last millisecond
-// digit cut off, and right across the wrap of the tick counter.
-#include <string>
-
+// The time display: seconds and hundredths, the last millisecond digit cut
+// off, right across the wrap of the tick counter, drawn in its place.
 #include <gtest/gtest.h>
 
-#include "BothDepths.h"
-#include "GameFiles.h"
-#include "ReportTime.h"
+#include "GameDriver.h"
 #include "TestScreen.h"
-
-#include <unistd.h>
 
 namespace {
 
@@ -27,26 +21,25 @@ TEST(FormatTimeTest, ShowsSecondsAndHundredths)
     };
     for (const Case& c : cases) {
         char text[16];
-        format_time(c.start, c.end, text);
+        Game::format_time(c.start, c.end, text);
         EXPECT_STREQ(text, c.text) << c.start << " to " << c.end;
     }
 }
 
-class ReportTimeTest : public ::testing::TestWithParam<int> {};
+using TimeDisplayTest = GameAtDepth;
 
 // The text lies in the cells at (268, 185) and draws nothing else.
-TEST_P(ReportTimeTest, DrawsTheTextInItsPlace)
+TEST_P(TimeDisplayTest, DrawsTheTextInItsPlace)
 {
-    TestScreen screen(GetParam());
-    ASSERT_EQ(chdir(VANTRELLE_DATA_DIR), 0);
-    KoFont font(layout::font_glyphs_file, layout::font_widths_file);
-    ASSERT_NE(font.glyphs, nullptr);
-    TestScreen::fill(screen.surface(), 255, 0, 255);
-    report_time(1000, 8420, &font, screen.surface(), 268, 185);
+    SDL_Surface* screen = driver.screen;
+    TestScreen::fill(screen, 255, 0, 255);
+    game.start_ticks = 1000;
+    game.end_ticks = 8420;
+    game.draw_time(screen);
     int inside = 0;
     for (int y = 0; y < 240; ++y) {
         for (int x = 0; x < 320; ++x) {
-            bool changed = TestScreen::rgb_at(screen.surface(), x, y) != 0xFF00FFu;
+            bool changed = TestScreen::rgb_at(screen, x, y) != 0xFF00FFu;
             if (x >= 268 && y >= 185 && y < 201)
                 inside += changed ? 1 : 0;
             else
@@ -56,6 +49,6 @@ TEST_P(ReportTimeTest, DrawsTheTextInItsPlace)
     EXPECT_GT(inside, 0);
 }
 
-INSTANTIATE_AT_BOTH_DEPTHS(ReportTimeTest);
+INSTANTIATE_AT_BOTH_DEPTHS(TimeDisplayTest);
 
 } // namespace
