@@ -74,7 +74,9 @@ bool GameStart::open_step(int step)
                     SDL_GetError());
         return failed();
     case open_devices:
-        sdl.open_joystick();
+        SDL_JoystickEventState(SDL_ENABLE);
+        if (!sdl.joystick_is_deferred())
+            sdl.open_joystick();
         ignore_unused_events();
         SDL_ShowCursor(SDL_DISABLE);
         return true;

@@ -1,8 +1,9 @@
 // How every program starts the game, in the game's order: SDL, the sound
 // output and the game's sounds (the game refuses to start without them),
 // the window's caption and the screen, joystick 0 (the handheld's
-// buttons), the pointer hidden, then the scene, the font and the state at
-// the clock's time. SDL and the presenter belong to the program and must
+// buttons; left to the program where SDL's joystick is deferred, see
+// SdlSystem), the pointer hidden, then the scene, the font and the state
+// at the clock's time. SDL and the presenter belong to the program and must
 // outlive the game; so SDL shuts down after everything that uses it.
 //
 // Starting is a list of steps: native programs take them in one go

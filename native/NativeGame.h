@@ -8,6 +8,7 @@
 
 #include "Clock.h"
 #include "Game.h"
+#include "GameLoop.h"
 #include "InputEdge.h"
 #include "InputQueue.h"
 #include "ScalingPresenter.h"
@@ -16,9 +17,16 @@
 
 class NativeGame {
 public:
-    // Starts SDL, the sound, the window, the game and the player's devices;
-    // false after printing the one line that says what failed.
+    // Starts SDL, the sound, the window, the game and the keys it reads
+    // (the window's, the handheld's face keys on its console); false after
+    // printing the one line that says what failed.
     bool start();
+
+    // The native loop: turns at the game's own pace, each followed by a wait
+    // for the display's next refresh, until the player quits; the joysticks
+    // and the button device are opened after the first turn, which shows
+    // the first picture. `watcher`, if given, looks after every pass (tests).
+    void play(PassWatcher* watcher = nullptr);
 
     SdlSystem sdl;
     VideoModes modes;
@@ -30,7 +38,7 @@ public:
     InputEdge edge{inputs, linux_pads};
 
 private:
-    void open_devices();
+    void open_buttons();
 };
 
 #endif

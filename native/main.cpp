@@ -1,8 +1,9 @@
 // Vantrelle: decorate the tree, on a desktop or on the handheld.
 //
-// The native loop, on this page: the game's loop turns until the player
-// quits, each turn followed by a wait for the display's next refresh
-// (GameLoop::run_until_done, GameLoop::wait_after). In a turn the pacing
+// The native loop is NativeGame::play: the game's loop turns until the
+// player quits, each turn followed by a wait for the display's next refresh
+// (GameLoop::run_until_done, GameLoop::wait_after); the buttons and pads are
+// opened once the first turn has shown the first picture. In a turn the pacing
 // says how many passes are due by game time and which of them is shown
 // (GameLoop::passes_due). A pass (GameLoop::run_pass):
 //   1. reads every device into the inputs (InputEdge::read),
@@ -11,8 +12,6 @@
 //   3. if shown, draws the picture and presents it (Game::draw_onto,
 //      ScalingPresenter::present),
 //   4. offers the thrown bulb to the sockets (Game::offer_bulb_to_sockets).
-#include "DisplayRefresh.h"
-#include "GameLoop.h"
 #include "NativeGame.h"
 
 int main()
@@ -20,7 +19,6 @@ int main()
     NativeGame native;
     if (!native.start())
         return 1;
-    GameLoop loop(native.game, native.screen, native.presenter, native.edge);
-    loop.run_until_done(native.clock, DisplayRefresh::rate_hz());
+    native.play();
     return 0;
 }

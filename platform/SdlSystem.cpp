@@ -7,7 +7,7 @@
 bool SdlSystem::start()
 {
     QuitWatch quit_watch;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
+    if (SDL_Init(joystick_deferred ? SDL_INIT_VIDEO : SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
         return false;
     started = true;
     quit_watch.start();
@@ -25,10 +25,12 @@ bool SdlSystem::open_audio(int frequency, Uint16 format, int channels, int chunk
     return true;
 }
 
+// Without SDL's joystick the game plays on: on the keyboard, or on the
+// handheld's own button device.
 void SdlSystem::open_joystick()
 {
-    SDL_JoystickEventState(SDL_ENABLE);
-    SDL_JoystickOpen(0);
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0)
+        SDL_JoystickOpen(0);
 }
 
 void SdlSystem::stop()

@@ -294,6 +294,24 @@ TEST(StartupTest, SdlRunsNoTimerThread)
               Uint32(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK));
 }
 
+// A program may leave SDL's joystick, whose search for joysticks opens
+// every input device, until its first picture is shown: the game then
+// starts without it, and opening joystick 0 starts it.
+TEST(StartupTest, ADeferredJoystickIsStartedWhenOpened)
+{
+    ASSERT_EQ(chdir(VANTRELLE_DATA_DIR), 0);
+    SdlSystem sdl;
+    sdl.defer_joystick();
+    ScreenPresenter presenter;
+    Clock clock = Clock::stepped(0);
+    Game game;
+    ASSERT_NE(start_game(sdl, presenter, game, clock, 32), nullptr);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK),
+              Uint32(SDL_INIT_VIDEO | SDL_INIT_AUDIO));
+    sdl.open_joystick();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_JOYSTICK), Uint32(SDL_INIT_JOYSTICK));
+}
+
 // The bytes of a surface's pixels, row by row.
 std::vector<Uint8> pixels_of(SDL_Surface* surface)
 {
