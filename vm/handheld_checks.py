@@ -460,7 +460,8 @@ class Checks:
 
     def machine_arm64(self):
         """The 64-bit machine: its first picture at 32 bpp, the buttons, the
-        throw's sound recorded from the loopback, the quit."""
+        throw's sound recorded from the loopback, the quit; the game's peak
+        resident memory there."""
         name = MACHINE_NAMES["arm64"] + self.options.label
         with self.machine(32) as machine:
             self.figure("%s machine booted in %.2f s of its time" % (name, machine.boot_s))
@@ -469,6 +470,7 @@ class Checks:
             machine.run("stop_recording")
             with open(os.path.join(self.share, "arm64.raw"), "rb") as file:
                 self.sound_check(name + " (buttons game)", file.read(), 1, False)
+            self.played_memory_figure(machine, name)
 
     def demo(self, machine, name):
         """(f, e) A whole game by the demo player in its window on fbcon."""
