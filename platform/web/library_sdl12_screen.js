@@ -180,6 +180,31 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // The pixels of every look the game may copy onto the screen, read
+    // before the first frame, one look a task: read in the first frames,
+    // they made those frames tasks long enough for a phone's page to stop
+    // answering. Then `done`.
+    readLooks: function(done) {
+      var unread = [];
+      for (var surf in SDL.surfaces) {
+        var data = SDL.surfaces[surf];
+        if (!data || data === sdl12Screen.data || data.alpha !== 255) continue;
+        var look = sdl12Surfaces.lookOf(data);
+        if (look.pixels === undefined && unread.indexOf(look) < 0) unread.push(look);
+      }
+      var channel = new MessageChannel();
+      channel.port1.onmessage = function() {
+        if (!unread.length) {
+          channel.port1.close();
+          done();
+          return;
+        }
+        sdl12Screen.lookPixels(unread.pop());
+        channel.port2.postMessage(null);
+      };
+      channel.port2.postMessage(null);
+    },
+
     present: function() {
       if (sdl12Screen.data) sdl12Screen.presenter.show(sdl12Screen.picture(), sdl12Screen.data.width, sdl12Screen.data.height);
     },
@@ -346,7 +371,9 @@ mergeInto(LibraryManager.library, {
   page_each_frame__deps: ['$sdl12Screen'],
   page_each_frame: function(frame) {
     sdl12Screen.frame = function() { wasmTable.get(frame)(); };
-    sdl12Screen.presenter.frames(true);
+    sdl12Screen.readLooks(function() {
+      if (sdl12Screen.frame) sdl12Screen.presenter.frames(true);
+    });
   },
 
   page_stop_frames__deps: ['$sdl12Screen'],

@@ -208,15 +208,13 @@ mergeInto(LibraryManager.library, {
       var canvas = sdl12Surfaces.newCanvas(width, height);
       var ctx = canvas.getContext('2d');
       var image = ctx.createImageData(width, height);
-      var pixels = image.data;
+      // A pixel a store (red, green, blue, opaque: the bytes of a little-endian word).
+      var pixels = new Uint32Array(image.data.buffer);
       // Rows are stored bottom up unless the height is negative; each pixel blue, green, red.
       for (var y = 0; y < height; y++) {
         var from = start + stride * (rows > 0 ? height - 1 - y : y);
-        for (var x = 0, to = y * width * 4; x < width; x++, from += 3, to += 4) {
-          pixels[to] = bytes[from + 2];
-          pixels[to + 1] = bytes[from + 1];
-          pixels[to + 2] = bytes[from];
-          pixels[to + 3] = 255;
+        for (var x = 0, to = y * width; x < width; x++, from += 3, to++) {
+          pixels[to] = 0xff000000 | (bytes[from] << 16) | (bytes[from + 1] << 8) | bytes[from + 2];
         }
       }
       ctx.putImageData(image, 0, 0);
