@@ -35,7 +35,7 @@ bool Backdrop::compose(SDL_Surface* background, const std::array<KoSprite*, fron
             return false;
         fronts[i].draw_onto(picture);
     }
-    return find_covered_pixels();
+    return true;
 }
 
 // A copy of the frame the sprite shows, where it is drawn; nothing for a

@@ -29,9 +29,12 @@ public:
     Backdrop& operator=(const Backdrop&) = delete;
 
     // Composes the backdrop from the background (drawn whole at (0, 0))
-    // and the fronts, back to front, as they stand now. False, with SDL's
-    // error set, when out of memory.
+    // and the fronts, back to front, as they stand now; then, a step of its
+    // own for a caller that must not be busy long at a time, finds which of
+    // its pixels the fronts cover, before anything is drawn behind them.
+    // Each false, with SDL's error set, when out of memory.
     bool compose(SDL_Surface* background, const std::array<KoSprite*, front_count>& fronts);
+    bool find_covered_pixels();
 
     // The backdrop, whole, onto `target`.
     void draw_onto(SDL_Surface* target) const;
@@ -66,7 +69,6 @@ private:
     };
 
     bool copy_front(KoSprite& sprite, Front& front);
-    bool find_covered_pixels();
     Cover cover(const SDL_Rect& box) const;
     Uint32 covered_up_to(int x, int y) const;
     void draw_fronts_over(const SDL_Rect& box, SDL_Surface* target) const;

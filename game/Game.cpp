@@ -40,7 +40,11 @@ const char* Game::build_step(int step, const Clock& clock)
 {
     if (step < Scene::build_steps)
         return scene.build_step(step);
-    font.reset(new KoFont(layout::font_glyphs_file, layout::font_widths_file));
+    if (step == Scene::build_steps) {
+        font_glyphs.reset(ko_load_picture(layout::font_glyphs_file));
+        return nullptr;
+    }
+    font.reset(new KoFont(font_glyphs.release(), layout::font_widths_file));
     start_play(clock.now());
     return nullptr;
 }

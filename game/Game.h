@@ -31,10 +31,11 @@ public:
     // and the music. False, with SDL's error set, when the music cannot be read.
     bool load_sounds();
     // With the screen open, in steps taken in order from 0: the scene's
-    // steps, then the font, the state set and the time display, every
-    // timer and the random numbers started at the clock's time once all is
-    // built. Each answers null, or the first picture that could not be read.
-    static constexpr int build_steps = Scene::build_steps + 1;
+    // steps, then the font's glyph sheet read, then the font keyed, the
+    // state set and the time display, every timer and the random numbers
+    // started at the clock's time once all is built. Each answers null, or
+    // the first picture that could not be read.
+    static constexpr int build_steps = Scene::build_steps + 2;
     const char* build_step(int step, const Clock& clock);
 
     // One pass at game time `now` with that pass's input, up to the
@@ -105,6 +106,9 @@ private:
     void place_light(const BulbSocket& socket, Uint32 now);
     template <typename Step>
     void each_moving_object(bool playing, Step step);
+
+    // The font's glyph sheet between the step that reads it and the one that makes the font.
+    Scene::Picture font_glyphs;
 };
 
 #endif

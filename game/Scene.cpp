@@ -1,10 +1,11 @@
 #include "Scene.h"
 
+#include <algorithm>
+
 namespace {
 
 // A sprite whose sheet could not be read has no sheet.
 bool loaded(const KoSprite& sprite) { return sprite.sheet != nullptr; }
-bool loaded(const KoMagazine& magazine) { return loaded(*magazine.get(0)); }
 
 // The first picture that cannot be opened, or null. Checked before anything
 // is built: SDL's error text tells why only until the next SDL call, and the
@@ -59,11 +60,15 @@ bool cut_sockets(Scene::Sockets& sockets, const layout::SceneObject& object)
     return read;
 }
 
-bool fill_pool(Scene::Pool& pool, const layout::SceneObject& object)
+// The bullets, the built ones' owner from now on.
+std::vector<KoBullet*> handed_over(std::vector<std::unique_ptr<KoBullet>>& built)
 {
-    pool.reset(new KoMagazine(Uint32(object.pool_size), object.picture.file, Uint32(object.picture.frames)));
-    set_key(*pool, object.picture);
-    return loaded(*pool);
+    std::vector<KoBullet*> bullets;
+    bullets.reserve(built.size());
+    for (std::unique_ptr<KoBullet>& bullet : built)
+        bullets.push_back(bullet.release());
+    built.clear();
+    return bullets;
 }
 
 // The backdrop's fronts are composed once, as they stand when built.
@@ -89,32 +94,59 @@ const char* Scene::build_step(int step)
 {
     if (step == 0)
         return first_unopenable_picture();
+    const char* background_file = layout::scene_object(layout::Object::background).picture.file;
+    if (step == build_steps - 2)
+        return compose_backdrop() ? nullptr : background_file;
     if (step == build_steps - 1)
-        return compose_backdrop() ? nullptr : layout::scene_object(layout::Object::background).picture.file;
-    const layout::SceneObject& object = layout::scene_objects[step - 1];
-    return build_object(object) ? nullptr : object.picture.file;
+        return backdrop.find_covered_pixels() ? nullptr : background_file;
+    int part = step - 1;
+    for (const layout::SceneObject& object : layout::scene_objects) {
+        if (part < scene_steps::of(object))
+            return build_object(object, part) ? nullptr : object.picture.file;
+        part -= scene_steps::of(object);
+    }
+    return nullptr;
 }
 
-// Builds one object of the layout; false when its picture could not be read.
-bool Scene::build_object(const layout::SceneObject& object)
+// Builds a part of one object of the layout; false when its picture could
+// not be read.
+bool Scene::build_object(const layout::SceneObject& object, int part)
 {
     using layout::Object;
     switch (object.object) {
     case Object::background:
         background.reset(ko_load_picture(object.picture.file));
         return background != nullptr;
-    case Object::snow: return fill_pool(snow_magazine, object);
+    case Object::snow: return build_pool_part(snow_magazine, object, part);
     case Object::window_frame: return cut_sprite(window_frame, object);
     case Object::clock: return cut_sprite(clock, object);
     case Object::tree: return cut_sprite(tree, object);
     case Object::power_meter: return cut_sprite(power_meter, object);
     case Object::hand: return cut_sprite(hand, object);
     case Object::held_bulb: return cut_sprite(held_bulb, object);
-    case Object::thrown_bulb: return fill_pool(bulb_magazine, object);
+    case Object::thrown_bulb: return build_pool_part(bulb_magazine, object, part);
     case Object::sockets: return cut_sockets(sockets, object);
-    case Object::lights: return fill_pool(lights_magazine, object);
+    case Object::lights: return build_pool_part(lights_magazine, object, part);
     }
     return false;
+}
+
+// A pool is built a part at a time: its picture read at the first part,
+// each part's bullets cut from it, the pool made of them all at the last.
+bool Scene::build_pool_part(Pool& pool, const layout::SceneObject& object, int part)
+{
+    if (part == 0)
+        pool_picture.reset(ko_load_picture(object.picture.file));
+    if (!pool_picture)
+        return false;
+    const int end = std::min(object.pool_size, (part + 1) * scene_steps::bullets_a_step);
+    for (int bullet = part * scene_steps::bullets_a_step; bullet < end; ++bullet)
+        pool_bullets.emplace_back(new_sprite<KoBullet>(object, pool_picture.get(), object.place));
+    if (part + 1 < scene_steps::of(object))
+        return true;
+    pool.reset(new KoMagazine(handed_over(pool_bullets)));
+    pool_picture.reset();
+    return true;
 }
 
 // The backdrop: the background with the window frame and the tree over it,

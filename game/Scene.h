@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 
@@ -19,6 +20,29 @@
 #include "SceneLayout.h"
 
 typedef KoMagazineTemplate<KoBullet> KoMagazine;
+
+// The steps the scene's objects are built in (Scene::build_step).
+namespace scene_steps {
+
+// Each bullet is a sprite of its own, keyed: the snow's 125 in one step
+// took a phone's page 130-180 ms, its first ones the slowest.
+inline constexpr int bullets_a_step = 10;
+
+// A pool's bullets are built a part at a time, any other object at once.
+constexpr int of(const layout::SceneObject& object)
+{
+    return object.pool_size > bullets_a_step ? (object.pool_size + bullets_a_step - 1) / bullets_a_step : 1;
+}
+
+constexpr int of_objects()
+{
+    int steps = 0;
+    for (const layout::SceneObject& object : layout::scene_objects)
+        steps += of(object);
+    return steps;
+}
+
+} // namespace scene_steps
 
 class Scene {
 public:
@@ -42,9 +66,10 @@ public:
     // The same building in steps, taken in order from 0, each answering as
     // build() does: a caller that must not be busy long at a time (a
     // browser's page) takes them apart. Step 0 opens every picture, each
-    // later step builds one object of the layout, and the last composes the
-    // backdrop from them.
-    static constexpr int build_steps = layout::object_count + 2;
+    // object of the layout is then built in steps of its own (a pool's
+    // bullets a part at a time, the others in one), and the last two
+    // compose the backdrop from them and find the pixels its fronts cover.
+    static constexpr int build_steps = 1 + scene_steps::of_objects() + 2;
     const char* build_step(int step);
 
     // The part of the world the game shows: the screen of the layout.
@@ -68,8 +93,13 @@ public:
     Backdrop backdrop;
 
 private:
-    bool build_object(const layout::SceneObject& object);
+    bool build_object(const layout::SceneObject& object, int part);
+    bool build_pool_part(Pool& pool, const layout::SceneObject& object, int part);
     bool compose_backdrop();
+
+    // A pool while it is built: its picture and the bullets cut so far.
+    Picture pool_picture;
+    std::vector<std::unique_ptr<KoBullet>> pool_bullets;
 };
 
 #endif

@@ -5,9 +5,14 @@
 
 #include "KoSprite.h"
 
-KoFont::KoFont(const char* glyph_sheet_path, const char* widths_path) : glyphs(nullptr)
+KoFont::KoFont(const char* glyph_sheet_path, const char* widths_path)
+    : KoFont(ko_load_picture(glyph_sheet_path), widths_path)
 {
-    load_glyphs(glyph_sheet_path);
+}
+
+KoFont::KoFont(SDL_Surface* glyph_sheet, const char* widths_path) : glyphs(glyph_sheet)
+{
+    key_glyphs();
     load_widths(widths_path);
 }
 
@@ -16,12 +21,11 @@ KoFont::~KoFont()
     SDL_FreeSurface(glyphs);
 }
 
-void KoFont::load_glyphs(const char* glyph_sheet_path)
+// Keyed, but not run-length encoded: a glyph is a 16 x 16 cell cut from the
+// sheet, and an encoded sheet is walked from its top-left corner to the cell
+// for every glyph drawn.
+void KoFont::key_glyphs()
 {
-    glyphs = ko_load_picture(glyph_sheet_path);
-    // Keyed, but not run-length encoded: a glyph is a 16 x 16 cell cut from
-    // the sheet, and an encoded sheet is walked from its top-left corner to
-    // the cell for every glyph drawn.
     if (glyphs)
         SDL_SetColorKey(glyphs, SDL_SRCCOLORKEY, SDL_MapRGB(SDL_GetVideoSurface()->format, 0, 0, 0));
 }

@@ -15,6 +15,11 @@ public:
     static constexpr Uint8 fallback_width = 16;
 
     KoFont(const char* glyph_sheet_path, const char* widths_path);
+    // The same font from a glyph sheet already read and converted
+    // (ko_load_picture, or null where it could not be), not yet keyed, which
+    // it owns from now on: a caller that must not be busy long at a time
+    // reads the sheet and keys it apart.
+    KoFont(SDL_Surface* glyph_sheet, const char* widths_path);
     ~KoFont();
     KoFont(const KoFont&) = delete;
     KoFont& operator=(const KoFont&) = delete;
@@ -23,7 +28,7 @@ public:
     SDL_Surface* glyphs;
 
 private:
-    void load_glyphs(const char* glyph_sheet_path);
+    void key_glyphs();
     void load_widths(const char* widths_path);
 };
 

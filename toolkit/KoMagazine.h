@@ -1,5 +1,7 @@
 // KoMagazineTemplate: a fixed pool of bullets built at once from one
-// picture, its file read once; each bullet has its own copy. Allocation
+// picture, its file read once; each bullet has its own copy. Or the pool
+// of bullets built elsewhere, which a caller that must not be busy long
+// at a time builds a few at a time and hands over whole. Allocation
 // hands out the first free bullet in pool order, or null when all are in
 // use (or the auto-fire timer says not yet); bullets come back by
 // themselves when they leave the screen. Nothing is created or destroyed
@@ -7,6 +9,7 @@
 #ifndef KO_MAGAZINE_H
 #define KO_MAGAZINE_H
 
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -17,14 +20,13 @@ template <typename T>
 class KoMagazineTemplate {
 public:
     KoMagazineTemplate(Uint32 bullet_count, const char* path, Uint32 frames_across)
+        : KoMagazineTemplate(cut_bullets(bullet_count, path, frames_across))
     {
-        if (bullet_count == 0)
-            bullet_count = 1;
-        bullets.reserve(bullet_count);
-        SDL_Surface* picture = ko_load_picture(path);
-        for (Uint32 i = 0; i < bullet_count; ++i)
-            bullets.push_back(new T(picture, frames_across));
-        SDL_FreeSurface(picture);
+    }
+
+    // The pool of `built`, one bullet at least, in their order; it owns them from now on.
+    explicit KoMagazineTemplate(std::vector<T*> built) : bullets(std::move(built))
+    {
         last_fire_ticks = SDL_GetTicks();
         auto_fire_interval = 0;
     }
@@ -112,6 +114,20 @@ public:
     Uint32 last_fire_ticks;
     Uint32 auto_fire_interval;
     std::vector<T*> bullets;
+
+private:
+    static std::vector<T*> cut_bullets(Uint32 bullet_count, const char* path, Uint32 frames_across)
+    {
+        if (bullet_count == 0)
+            bullet_count = 1;
+        std::vector<T*> built;
+        built.reserve(bullet_count);
+        SDL_Surface* picture = ko_load_picture(path);
+        for (Uint32 i = 0; i < bullet_count; ++i)
+            built.push_back(new T(picture, frames_across));
+        SDL_FreeSurface(picture);
+        return built;
+    }
 };
 
 #endif

@@ -358,6 +358,35 @@ TEST(StartupTest, StartedStepByStepTheGameIsTheSameAsStartedAtOnce)
     EXPECT_TRUE(pixels_of(driver.screen) == step_by_step) << "the first picture differs";
 }
 
+// The pools are built a part at a time: each holds its whole number of
+// bullets, every one cut and keyed as its picture says.
+TEST(StartupTest, EveryPoolHoldsItsBulletsKeyed)
+{
+    GameDriver driver(32);
+    const Scene& scene = driver.game.scene;
+    struct Case {
+        layout::Object object;
+        const KoMagazine& pool;
+    };
+    for (Case c : {Case{layout::Object::snow, *scene.snow_magazine}, Case{layout::Object::thrown_bulb, *scene.bulb_magazine},
+                   Case{layout::Object::lights, *scene.lights_magazine}}) {
+        const layout::SceneObject& object = layout::scene_object(c.object);
+        SCOPED_TRACE(object.picture.file);
+        ASSERT_EQ(c.pool.size(), Uint32(object.pool_size));
+        const layout::KeyColour key = object.picture.key;
+        const Uint32 key_flag = object.picture.keyed ? SDL_SRCCOLORKEY : 0;
+        const Uint32 see_through = object.picture.keyed ? SDL_MapRGB(driver.screen->format, key.r, key.g, key.b)
+                                                        : 0xFFFFFFFF;
+        for (const KoBullet* bullet : c.pool.bullets) {
+            EXPECT_EQ(bullet->frame_count, Uint32(object.picture.frames));
+            EXPECT_NE(bullet->sheet, nullptr);
+            EXPECT_EQ(bullet->transparent_colour, see_through);
+            for (Uint32 frame = 0; frame < bullet->frame_count; ++frame)
+                EXPECT_EQ(bullet->frames[frame]->flags & SDL_SRCCOLORKEY, key_flag);
+        }
+    }
+}
+
 // A missing picture ends starting at the step that opens every picture,
 // before any is built, as starting all at once does.
 TEST(StartupTest, StartedStepByStepAMissingPictureEndsTheStartBeforeAnyIsBuilt)

@@ -183,6 +183,24 @@ TEST_P(Font, TextIsClippedAtTheEdges)
     EXPECT_EQ(columns_showing(50, colours::red), 0);
 }
 
+// A glyph sheet read beforehand makes the font its file makes: keyed and
+// cut alike.
+TEST_P(Font, AGlyphSheetAlreadyReadMakesTheFontOfItsFile)
+{
+    const std::string widths = widths_with({{'A', 5}});
+    KoFont from_file(glyphs.c_str(), widths.c_str());
+    KoFont from_sheet(ko_load_picture(glyphs.c_str()), widths.c_str());
+    EXPECT_EQ(from_sheet.widths['A'], 5);
+    clear();
+    const std::vector<Uint8> blank = snapshot(video());
+    draw_text(&from_file, "ACB\xC8" "D", video(), 3, 7);
+    const std::vector<Uint8> expected = snapshot(video());
+    ASSERT_NE(expected, blank);
+    clear();
+    draw_text(&from_sheet, "ACB\xC8" "D", video(), 3, 7);
+    EXPECT_EQ(snapshot(video()), expected);
+}
+
 TEST_P(Font, AMissingGlyphSheetDrawsNothing)
 {
     for (const std::string& sheet : {dir.path("missing.bmp"),

@@ -1,5 +1,8 @@
 // Bullets and magazines: the pool, allocation, the auto-fire timer and
 // the bullet's update that returns it to the pool.
+#include <utility>
+#include <vector>
+
 #include "KoBullet.h"
 #include "KoMagazine.h"
 #include "ToolkitFixtures.h"
@@ -42,6 +45,25 @@ TEST_P(Magazines, ConstructionAndLookup)
             EXPECT_FALSE(magazine.get(i)->active);
             EXPECT_EQ(magazine.get(i)->get_width(), 3);
         }
+    }
+}
+
+// Bullets built elsewhere make the pool in their order, as it would have
+// built them.
+TEST_P(Magazines, BulletsBuiltElsewhereMakeThePoolInTheirOrder)
+{
+    for (Uint32 count : {1u, 3u, 125u}) {
+        SCOPED_TRACE(count);
+        std::vector<KoBullet*> built;
+        for (Uint32 i = 0; i < count; ++i)
+            built.push_back(new KoBullet(dot.c_str(), 1));
+        const std::vector<KoBullet*> order = built;
+        Magazine magazine(std::move(built));
+        EXPECT_EQ(magazine.bullets, order);
+        EXPECT_EQ(magazine.size(), count);
+        EXPECT_EQ(magazine.auto_fire_interval, 0u);
+        EXPECT_EQ(magazine.get(count - 1), order[count - 1]);
+        EXPECT_EQ(magazine.allocate_a_bullet(test_clock.now()), order[0]);
     }
 }
 
