@@ -68,12 +68,13 @@ bool Backdrop::find_covered_pixels()
     const std::size_t row = std::size_t(picture->w) + 1;
     covered_before.assign(row * (std::size_t(picture->h) + 1), 0);
     for (int y = 0; y < picture->h; ++y) {
+        const Uint32* above = &covered_before[std::size_t(y) * row + 1];
+        Uint32* here = &covered_before[(std::size_t(y) + 1) * row + 1];
         Uint32 in_row = 0;
-        for (int x = 0; x < picture->w; ++x) {
-            in_row += coverage.covered(x, y) ? 1 : 0;
-            covered_before[(std::size_t(y) + 1) * row + std::size_t(x) + 1] =
-                covered_before[std::size_t(y) * row + std::size_t(x) + 1] + in_row;
-        }
+        coverage.each_in_row(y, [&](int x, bool covered) {
+            in_row += covered ? 1 : 0;
+            here[x] = above[x] + in_row;
+        });
     }
     return true;
 }

@@ -33,15 +33,17 @@ public:
 
     // The pixel at (x, y) of what was drawn, or -1 where nothing was.
     long pixel(int x, int y) const;
-    // Whether something was drawn at (x, y).
-    bool covered(int x, int y) const
+    // Whether something was drawn at each pixel of row y, told to
+    // `each(x, covered)` from left to right.
+    template <typename Each>
+    void each_in_row(int y, Each each) const
     {
-        const Uint8* a = at(grounds[0], x, y);
-        const Uint8* b = at(grounds[1], x, y);
         switch (grounds[0]->format->BytesPerPixel) {
-        case 2: return *reinterpret_cast<const Uint16*>(a) == *reinterpret_cast<const Uint16*>(b);
-        case 4: return *reinterpret_cast<const Uint32*>(a) == *reinterpret_cast<const Uint32*>(b);
-        default: return pixel(x, y) >= 0;
+        case 2: each_alike<Uint16>(y, each); return;
+        case 4: each_alike<Uint32>(y, each); return;
+        default:
+            for (int x = 0; x < grounds[0]->w; ++x)
+                each(x, pixel(x, y) >= 0);
         }
     }
 
@@ -51,6 +53,16 @@ private:
         return static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel;
     }
     static Uint32 value_at(const SDL_Surface* surface, int x, int y);
+
+    // Pixels of one size are alike where the drawing coloured them.
+    template <typename Pixel, typename Each>
+    void each_alike(int y, Each each) const
+    {
+        const Pixel* a = reinterpret_cast<const Pixel*>(at(grounds[0], 0, y));
+        const Pixel* b = reinterpret_cast<const Pixel*>(at(grounds[1], 0, y));
+        for (int x = 0; x < grounds[0]->w; ++x)
+            each(x, a[x] == b[x]);
+    }
 
     SDL_Surface* grounds[2] = {nullptr, nullptr};
     int locked = 0;
