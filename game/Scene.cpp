@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -29,10 +30,10 @@ void set_key(Picture& picture, const layout::Picture& file)
         picture.set_transparent_colour(file.key.r, file.key.g, file.key.b);
 }
 
-// A sprite of the scene, cut from its picture (the file's name, or the
-// file already read), keyed, at its place and animating as the layout says.
-template <typename Sprite, typename Picture>
-Sprite* new_sprite(const layout::SceneObject& object, Picture picture, layout::Place place)
+// A sprite of the scene, cut from its picture, keyed, at its place and
+// animating as the layout says.
+template <typename Sprite>
+Sprite* new_sprite(const layout::SceneObject& object, const SDL_Surface* picture, layout::Place place)
 {
     Sprite* sprite = new Sprite(picture, Uint32(object.picture.frames));
     if (!loaded(*sprite))
@@ -44,20 +45,20 @@ Sprite* new_sprite(const layout::SceneObject& object, Picture picture, layout::P
     return sprite;
 }
 
-bool cut_sprite(Scene::Sprite& sprite, const layout::SceneObject& object)
+bool cut_sprite(Scene::Sprite& sprite, const layout::SceneObject& object, const SDL_Surface* picture)
 {
-    sprite.reset(new_sprite<KoSprite>(object, object.picture.file, object.place));
+    sprite.reset(new_sprite<KoSprite>(object, picture, object.place));
     return loaded(*sprite);
 }
 
-bool cut_sockets(Scene::Sockets& sockets, const layout::SceneObject& object)
+bool cut_sockets(Scene::Sockets& sockets, const layout::SceneObject& object, const SDL_Surface* picture)
 {
-    SDL_Surface* picture = ko_load_picture(object.picture.file);
-    for (int i = 0; i < layout::socket_count; ++i)
+    bool cut = true;
+    for (int i = 0; i < layout::socket_count; ++i) {
         sockets[i].reset(new_sprite<BulbSocket>(object, picture, layout::socket_places[i]));
-    const bool read = picture != nullptr;
-    SDL_FreeSurface(picture);
-    return read;
+        cut = cut && loaded(*sockets[i]);
+    }
+    return cut;
 }
 
 // The bullets, the built ones' owner from now on.
@@ -108,44 +109,55 @@ const char* Scene::build_step(int step)
     return nullptr;
 }
 
-// Builds a part of one object of the layout; false when its picture could
+// Builds a part of one object of the layout: its picture read at the
+// first, then what the object is cut from it; false when the picture could
 // not be read.
 bool Scene::build_object(const layout::SceneObject& object, int part)
 {
+    if (part == 0) {
+        picture_read.reset(ko_load_picture(object.picture.file));
+        return picture_read != nullptr;
+    }
+    const bool cut = cut_object(object, part - 1);
+    if (part + 1 == scene_steps::of(object))
+        picture_read.reset();
+    return cut;
+}
+
+bool Scene::cut_object(const layout::SceneObject& object, int cut)
+{
     using layout::Object;
+    const SDL_Surface* picture = picture_read.get();
     switch (object.object) {
     case Object::background:
-        background.reset(ko_load_picture(object.picture.file));
-        return background != nullptr;
-    case Object::snow: return build_pool_part(snow_magazine, object, part);
-    case Object::window_frame: return cut_sprite(window_frame, object);
-    case Object::clock: return cut_sprite(clock, object);
-    case Object::tree: return cut_sprite(tree, object);
-    case Object::power_meter: return cut_sprite(power_meter, object);
-    case Object::hand: return cut_sprite(hand, object);
-    case Object::held_bulb: return cut_sprite(held_bulb, object);
-    case Object::thrown_bulb: return build_pool_part(bulb_magazine, object, part);
-    case Object::sockets: return cut_sockets(sockets, object);
-    case Object::lights: return build_pool_part(lights_magazine, object, part);
+        background = std::move(picture_read);
+        return true;
+    case Object::snow: return cut_bullets(snow_magazine, object, cut);
+    case Object::window_frame: return cut_sprite(window_frame, object, picture);
+    case Object::clock: return cut_sprite(clock, object, picture);
+    case Object::tree: return cut_sprite(tree, object, picture);
+    case Object::power_meter: return cut_sprite(power_meter, object, picture);
+    case Object::hand: return cut_sprite(hand, object, picture);
+    case Object::held_bulb: return cut_sprite(held_bulb, object, picture);
+    case Object::thrown_bulb: return cut_bullets(bulb_magazine, object, cut);
+    case Object::sockets: return cut_sockets(sockets, object, picture);
+    case Object::lights: return cut_bullets(lights_magazine, object, cut);
     }
     return false;
 }
 
-// A pool is built a part at a time: its picture read at the first part,
-// each part's bullets cut from it, the pool made of them all at the last.
-bool Scene::build_pool_part(Pool& pool, const layout::SceneObject& object, int part)
+// A pool's bullets are cut a part at a time, the pool made of them all at
+// the last.
+bool Scene::cut_bullets(Pool& pool, const layout::SceneObject& object, int cut)
 {
-    if (part == 0)
-        pool_picture.reset(ko_load_picture(object.picture.file));
-    if (!pool_picture)
-        return false;
-    const int end = std::min(object.pool_size, (part + 1) * scene_steps::bullets_a_step);
-    for (int bullet = part * scene_steps::bullets_a_step; bullet < end; ++bullet)
-        pool_bullets.emplace_back(new_sprite<KoBullet>(object, pool_picture.get(), object.place));
-    if (part + 1 < scene_steps::of(object))
-        return true;
-    pool.reset(new KoMagazine(handed_over(pool_bullets)));
-    pool_picture.reset();
+    const int end = std::min(object.pool_size, (cut + 1) * scene_steps::bullets_a_step);
+    for (int bullet = cut * scene_steps::bullets_a_step; bullet < end; ++bullet) {
+        pool_bullets.emplace_back(new_sprite<KoBullet>(object, picture_read.get(), object.place));
+        if (!loaded(*pool_bullets.back()))
+            return false;
+    }
+    if (cut + 1 == scene_steps::cuts_of(object))
+        pool.reset(new KoMagazine(handed_over(pool_bullets)));
     return true;
 }
 

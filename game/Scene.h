@@ -28,10 +28,17 @@ namespace scene_steps {
 // took a phone's page 130-180 ms, its first ones the slowest.
 inline constexpr int bullets_a_step = 10;
 
-// A pool's bullets are built a part at a time, any other object at once.
-constexpr int of(const layout::SceneObject& object)
+// Each object is built from its picture, read in a step of its own; then
+// a pool's bullets are cut from it a part at a time, any other object at
+// once.
+constexpr int cuts_of(const layout::SceneObject& object)
 {
     return object.pool_size > bullets_a_step ? (object.pool_size + bullets_a_step - 1) / bullets_a_step : 1;
+}
+
+constexpr int of(const layout::SceneObject& object)
+{
+    return 1 + cuts_of(object);
 }
 
 constexpr int of_objects()
@@ -66,9 +73,10 @@ public:
     // The same building in steps, taken in order from 0, each answering as
     // build() does: a caller that must not be busy long at a time (a
     // browser's page) takes them apart. Step 0 opens every picture, each
-    // object of the layout is then built in steps of its own (a pool's
-    // bullets a part at a time, the others in one), and the last two
-    // compose the backdrop from them and find the pixels its fronts cover.
+    // object of the layout is then built in steps of its own (its picture
+    // read, then a pool's bullets cut a part at a time, any other object at
+    // once), and the last two compose the backdrop from them and find the
+    // pixels its fronts cover.
     static constexpr int build_steps = 1 + scene_steps::of_objects() + 2;
     const char* build_step(int step);
 
@@ -94,11 +102,12 @@ public:
 
 private:
     bool build_object(const layout::SceneObject& object, int part);
-    bool build_pool_part(Pool& pool, const layout::SceneObject& object, int part);
+    bool cut_object(const layout::SceneObject& object, int cut);
+    bool cut_bullets(Pool& pool, const layout::SceneObject& object, int cut);
     bool compose_backdrop();
 
-    // A pool while it is built: its picture and the bullets cut so far.
-    Picture pool_picture;
+    // Between the steps of an object: its picture, and a pool's bullets cut so far.
+    Picture picture_read;
     std::vector<std::unique_ptr<KoBullet>> pool_bullets;
 };
 
