@@ -23,11 +23,10 @@ const char* first_unopenable_picture()
     return nullptr;
 }
 
-template <typename Picture>
-void set_key(Picture& picture, const layout::Picture& file)
+void set_key(KoSprite& sprite, const layout::Picture& file)
 {
     if (file.keyed)
-        picture.set_transparent_colour(file.key.r, file.key.g, file.key.b);
+        sprite.set_transparent_colour(file.key.r, file.key.g, file.key.b);
 }
 
 // A sprite of the scene, cut from its picture, keyed, at its place and
