@@ -1,7 +1,8 @@
 // Figures of the browser build, printed, never asserted. For each site: the
 // time from navigation to the first picture in headless chromium over five
 // cold loads (a new browser each time, so no cache, compiled code or service
-// worker is left from before), and where that time went, and in firefox and
+// worker is left from before, let settle before the page is opened), and
+// where that time went, and in firefox and
 // webkit (WebKit's needs DISPLAY: scripts/with-xvfb); Lighthouse's
 // mobile figures (npm lighthouse, with Debian's chromium); then, while the
 // game plays, the main thread's share of the time and its long tasks, the
@@ -118,6 +119,23 @@ function noteSteps([mask, y, width]) {
   }
 }
 
+// Until the browsers started by this process and everything below them
+// have been all but idle for a tenth of a second (at most ten seconds): a
+// new browser keeps working for a while (headless chromium builds its
+// omnibox's popup, a page in a renderer of its own, beside each new
+// window, a core busy for about a second), and a player's browser has long
+// settled when the page is opened.
+async function browserSettled() {
+  const stretch = 0.1;
+  let used = cpuSeconds(process.pid);
+  for (let waited = 0; waited < 10; waited += stretch) {
+    await new Promise((next) => setTimeout(next, stretch * 1000));
+    const now = cpuSeconds(process.pid);
+    if (now - used <= stretch / 10) return;
+    used = now;
+  }
+}
+
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
@@ -129,6 +147,7 @@ async function coldLoad(address) {
   const page = await browser.newPage();
   await page.addInitScript(`window.handX = ${handX.toString()};`);
   await page.addInitScript(noteSteps, [native.hand, native.hand_start[1], width]);
+  await browserSettled();
   await page.goto(address);
   await page.waitForFunction(() => 'first picture' in window.steps);
   const steps = await page.evaluate(() => {
@@ -152,6 +171,7 @@ async function otherEngineLoad(engine, address) {
   await engine.start();
   try {
     const page = await engine.newPage();
+    await browserSettled();
     await page.goto(address);
     await waitInPage(page, () => 'first picture' in window.steps);
     return await page.evaluate(() => window.steps['first picture']);
