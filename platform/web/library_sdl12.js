@@ -97,14 +97,11 @@ mergeInto(LibraryManager.library, {
       push: function(canvas) { this.kept.push(canvas); },
     },
 
-    // The key's pixels of a canvas made see-through.
-    keyOut: function(ctx, width, height, key) {
-      var image = ctx.getImageData(0, 0, width, height);
-      var pixels = new Uint32Array(image.data.buffer);
+    // The key's pixels made see-through.
+    keyOut: function(pixels, key) {
       for (var i = 0; i < pixels.length; i++) {
         if (pixels[i] === key) pixels[i] = 0;
       }
-      ctx.putImageData(image, 0, 0);
     },
 
     setError: function(text) {
@@ -158,8 +155,13 @@ mergeInto(LibraryManager.library, {
     var data = SDL.surfaces[surface];
     // SDL_MapRGB's value is the pixel's bytes R, G, B, 255, read little-endian.
     var keyed = key >>> 0;
-    if (data.look) data.look = sdl12Surfaces.keyedLook(data.look, keyed, sdl12.keyOut);
-    else sdl12.keyOut(data.ctx, data.width, data.height, keyed);
+    if (data.look) {
+      data.look = sdl12Surfaces.keyedLook(data.look, keyed, sdl12.keyOut);
+      return 0;
+    }
+    var image = data.ctx.getImageData(0, 0, data.width, data.height);
+    sdl12.keyOut(new Uint32Array(image.data.buffer), keyed);
+    data.ctx.putImageData(image, 0, 0);
     return 0;
   },
 

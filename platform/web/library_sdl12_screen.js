@@ -26,7 +26,6 @@ mergeInto(LibraryManager.library, {
     inPixels: true,
     presenter: null,
     frame: null,
-    reader: null,
 
     install: function() {
       var make = SDL.makeSurface;
@@ -113,45 +112,13 @@ mergeInto(LibraryManager.library, {
       var srcData = SDL.surfaces[src];
       if (srcData.alpha !== 255) return null;
       var look = sdl12Surfaces.lookOf(srcData);
-      return sdl12Screen.lookPixels(look) ? look : null;
-    },
-
-    // A look's pixels, read once, or null where it has none or a pixel
-    // partly see-through; `opaque` when none is keyed out.
-    lookPixels: function(look) {
-      if (look.pixels !== undefined) return look.pixels;
-      look.pixels = null;
-      if (!look.canvas) return null;
-      var pixels = sdl12Screen.read(look.canvas);
-      var opaque = true;
-      for (var i = 0; i < pixels.length; i++) {
-        var alpha = pixels[i] >>> 24;
-        if (alpha === 0) opaque = false;
-        else if (alpha !== 255) return null;
-      }
-      look.pixels = pixels;
-      look.opaque = opaque;
-      return pixels;
-    },
-
-    // The pixels of a canvas or bitmap, read on a canvas kept for reading.
-    read: function(source) {
-      var width = source.width, height = source.height;
-      if (!sdl12Screen.reader) {
-        var canvas = typeof OffscreenCanvas != 'undefined' ? new OffscreenCanvas(width, height) : document.createElement('canvas');
-        sdl12Screen.reader = canvas.getContext('2d', { willReadFrequently: true });
-      }
-      var reader = sdl12Screen.reader;
-      reader.canvas.width = width;
-      reader.canvas.height = height;
-      reader.drawImage(source, 0, 0);
-      return new Uint32Array(reader.getImageData(0, 0, width, height).data.buffer);
+      return look.wholePixels ? look : null;
     },
 
     // The blit's part of the source, cut to the source and to the screen
     // (as the canvas cuts a drawing), copied but for its keyed pixels.
     copy: function(look, srcrect, dstrect) {
-      var from = look.pixels, fromWidth = look.canvas.width, fromHeight = look.canvas.height;
+      var from = look.pixels, fromWidth = look.width, fromHeight = look.height;
       var to = sdl12Screen.picture(), toWidth = sdl12Screen.data.width, toHeight = sdl12Screen.data.height;
       var sr = srcrect ? SDL.loadRect(srcrect) : { x: 0, y: 0, w: fromWidth, h: fromHeight };
       var dr = dstrect ? SDL.loadRect(dstrect) : { x: 0, y: 0 };
@@ -178,31 +145,6 @@ mergeInto(LibraryManager.library, {
           if (pixel >>> 24) to[out] = pixel;
         }
       }
-    },
-
-    // The pixels of every look the game may copy onto the screen, read
-    // before the first frame, one look a task: read in the first frames,
-    // they made those frames tasks long enough for a phone's page to stop
-    // answering. Then `done`.
-    readLooks: function(done) {
-      var unread = [];
-      for (var surf in SDL.surfaces) {
-        var data = SDL.surfaces[surf];
-        if (!data || data === sdl12Screen.data || data.alpha !== 255) continue;
-        var look = sdl12Surfaces.lookOf(data);
-        if (look.pixels === undefined && unread.indexOf(look) < 0) unread.push(look);
-      }
-      var channel = new MessageChannel();
-      channel.port1.onmessage = function() {
-        if (!unread.length) {
-          channel.port1.close();
-          done();
-          return;
-        }
-        sdl12Screen.lookPixels(unread.pop());
-        channel.port2.postMessage(null);
-      };
-      channel.port2.postMessage(null);
     },
 
     present: function() {
@@ -371,9 +313,7 @@ mergeInto(LibraryManager.library, {
   page_each_frame__deps: ['$sdl12Screen'],
   page_each_frame: function(frame) {
     sdl12Screen.frame = function() { wasmTable.get(frame)(); };
-    sdl12Screen.readLooks(function() {
-      if (sdl12Screen.frame) sdl12Screen.presenter.frames(true);
-    });
+    sdl12Screen.presenter.frames(true);
   },
 
   page_stop_frames__deps: ['$sdl12Screen'],

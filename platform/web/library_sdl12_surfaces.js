@@ -7,15 +7,18 @@
 // only (with --js-library), after library_sdl12.js.
 //
 // Every surface but the screen starts as a look: pixels it shares with every
-// surface of the same look, in a canvas nobody draws on (or none, for a blank
-// surface). A picture loaded from a file takes the file's look; a copy of a
-// surface (SDL_ConvertSurface) takes its look; a blit of a whole surface's
-// size into a blank one takes the look of that part; colour keying gives the
-// look keyed. Looks are made once and kept by what they were made from, so
-// equal sprites share them. A surface gets a canvas of its own, with its
-// look's pixels in it, as soon as anything else reads or writes its canvas
-// (drawing on it, filling it, locking it): to any caller each surface is its
-// own, with its own pixels.
+// surface of the same look, kept in the page's memory (or none, for a blank
+// surface), which never change. A picture loaded from a file takes the file's
+// look; a copy of a surface (SDL_ConvertSurface) takes its look; a blit of a
+// whole surface's size into a blank one takes the look of that part; colour
+// keying gives the look keyed. Looks are made once and kept by what they were
+// made from, so equal sprites share them. Parts and keys are cut and keyed in
+// the pixels, and a look is put on a canvas only when a drawing needs it: on
+// canvases each of those steps was a drawing and a read back, for every
+// picture, frame and key of the page's start. A surface gets a canvas of its
+// own, with its look's pixels in it, as soon as anything else reads or writes
+// its canvas (drawing on it, filling it, locking it): to any caller each
+// surface is its own, with its own pixels.
 //
 // Surface data: `look` while the surface shares, else `own` and `ownCtx`,
 // with `version` counting the times its canvas was handed out (each may
@@ -35,7 +38,7 @@ mergeInto(LibraryManager.library, {
     },
 
     install: function() {
-      sdl12Surfaces.blank = sdl12Surfaces.newLook(null);
+      sdl12Surfaces.blank = sdl12Surfaces.newLook(0, 0, null, false, false);
       var make = SDL.makeSurface;
       SDL.makeSurface = function(width, height, flags, usePageCanvas) {
         if (usePageCanvas) return make.apply(SDL, arguments);
@@ -82,17 +85,48 @@ mergeInto(LibraryManager.library, {
       };
     },
 
-    // A look's pixels never change: where the browser can, they are kept as
-    // an ImageBitmap, which it draws from without taking a snapshot first.
-    newLook: function(canvas) {
-      var pixels = canvas && canvas.transferToImageBitmap ? canvas.transferToImageBitmap() : canvas;
-      return { id: ++sdl12Surfaces.lookCount, canvas: pixels };
+    // A look of `width` by `height` pixels (a pixel's bytes red, green,
+    // blue, alpha: a little-endian word), or of none: `wholePixels` where
+    // each pixel is opaque or keyed out (0), `opaque` where each is opaque.
+    newLook: function(width, height, pixels, wholePixels, opaque) {
+      return { id: ++sdl12Surfaces.lookCount, width: width, height: height, pixels: pixels, canvas: null,
+               wholePixels: wholePixels, opaque: opaque };
+    },
+
+    // A look of a canvas's pixels as they are now.
+    lookOfCanvas: function(canvas, width, height) {
+      var pixels = new Uint32Array(canvas.getContext('2d').getImageData(0, 0, width, height).data.buffer);
+      var wholePixels = true, opaque = true;
+      for (var i = 0; i < pixels.length && wholePixels; i++) {
+        var alpha = pixels[i] >>> 24;
+        opaque = opaque && alpha === 255;
+        wholePixels = alpha === 0 || alpha === 255;
+      }
+      return sdl12Surfaces.newLook(width, height, pixels, wholePixels, opaque);
+    },
+
+    // The look's pixels as ImageData, sharing them.
+    imageOf: function(look) {
+      var bytes = new Uint8ClampedArray(look.pixels.buffer, look.pixels.byteOffset, look.pixels.byteLength);
+      return new ImageData(bytes, look.width, look.height);
+    },
+
+    // Something the canvas draws the look's pixels from, made the first time
+    // (null for a blank look): where the browser can, an ImageBitmap, which
+    // it draws from without taking a snapshot first.
+    canvasOf: function(look) {
+      if (!look.canvas && look.pixels) {
+        var canvas = sdl12Surfaces.newCanvas(look.width, look.height);
+        canvas.getContext('2d').putImageData(sdl12Surfaces.imageOf(look), 0, 0);
+        look.canvas = canvas.transferToImageBitmap ? canvas.transferToImageBitmap() : canvas;
+      }
+      return look.canvas;
     },
 
     // The look kept under `name`, made by `make` the first time.
     kept: function(name, make) {
       var looks = sdl12Surfaces.looks;
-      if (!looks[name]) looks[name] = sdl12Surfaces.newLook(make());
+      if (!looks[name]) looks[name] = make();
       return looks[name];
     },
 
@@ -100,16 +134,6 @@ mergeInto(LibraryManager.library, {
       var canvas = SDL.canvasPool.length ? SDL.canvasPool.pop() : document.createElement('canvas');
       canvas.width = width;
       canvas.height = height;
-      return canvas;
-    },
-
-    // A canvas of the given size holding that part of `from`, pixel for pixel.
-    copied: function(from, x, y, width, height) {
-      var canvas = sdl12Surfaces.newCanvas(width, height);
-      var ctx = canvas.getContext('2d');
-      ctx.globalCompositeOperation = 'copy';
-      ctx.drawImage(from, x, y, width, height, 0, 0, width, height);
-      ctx.globalCompositeOperation = 'source-over';
       return canvas;
     },
 
@@ -134,7 +158,7 @@ mergeInto(LibraryManager.library, {
         data.own = sdl12Surfaces.newCanvas(data.width, data.height);
         // Handed out to be drawn on or locked, which reads it back whole.
         data.ownCtx = data.own.getContext('2d', { willReadFrequently: true });
-        if (data.look.canvas) data.ownCtx.drawImage(data.look.canvas, 0, 0);
+        if (data.look.pixels) data.ownCtx.putImageData(sdl12Surfaces.imageOf(data.look), 0, 0);
         data.look = null;
       }
       data.version++;
@@ -149,18 +173,17 @@ mergeInto(LibraryManager.library, {
     // The canvas the surface's pixels are in now, read without handing it out.
     pixelsOf: function(data) {
       if (!sdl12Surfaces.shares(data)) return data.canvas;
-      return data.look ? data.look.canvas : data.own;
+      return data.look ? sdl12Surfaces.canvasOf(data.look) : data.own;
     },
 
-    // The surface's pixels as they are now, as a look: its own, or a copy
-    // of its canvas, kept until that canvas is handed out again (the
+    // The surface's pixels as they are now, as a look: its own, or one read
+    // from its canvas, kept until that canvas is handed out again (the
     // screen's, which changes unseen, is never kept).
     lookOf: function(data) {
       if (data.look) return data.look;
       var kept = sdl12Surfaces.shares(data) && data.snapshot && data.snapshotVersion === data.version;
       if (!kept) {
-        data.snapshot = sdl12Surfaces.newLook(
-          sdl12Surfaces.copied(sdl12Surfaces.pixelsOf(data), 0, 0, data.width, data.height));
+        data.snapshot = sdl12Surfaces.lookOfCanvas(sdl12Surfaces.pixelsOf(data), data.width, data.height);
         data.snapshotVersion = data.version;
       }
       return data.snapshot;
@@ -170,32 +193,38 @@ mergeInto(LibraryManager.library, {
     // knows what it was cut from, so that keying it cuts it from the whole
     // keyed instead: a sheet and its frames are keyed once.
     partOf: function(look, x, y, width, height) {
-      if (!look.canvas) return look;
-      if (x === 0 && y === 0 && width === look.canvas.width && height === look.canvas.height) return look;
+      if (!look.pixels) return look;
+      if (x === 0 && y === 0 && width === look.width && height === look.height) return look;
       var part = sdl12Surfaces.kept(look.id + '@' + [x, y, width, height], function() {
-        return sdl12Surfaces.copied(look.canvas, x, y, width, height);
+        var pixels = new Uint32Array(width * height);
+        for (var row = 0; row < height; row++) {
+          var from = (y + row) * look.width + x;
+          pixels.set(look.pixels.subarray(from, from + width), row * width);
+        }
+        return sdl12Surfaces.newLook(width, height, pixels, look.wholePixels, look.opaque);
       });
       part.whole = look;
       part.place = [x, y, width, height];
       return part;
     },
 
+    // The look with the key's pixels keyed out by `keyOut` (pixels, key).
     keyedLook: function(look, key, keyOut) {
-      if (!look.canvas) return look;
+      if (!look.pixels) return look;
       if (look.whole) {
         var whole = sdl12Surfaces.keyedLook(look.whole, key, keyOut);
         return sdl12Surfaces.partOf(whole, look.place[0], look.place[1], look.place[2], look.place[3]);
       }
       return sdl12Surfaces.kept(look.id + '#' + key, function() {
-        var canvas = sdl12Surfaces.copied(look.canvas, 0, 0, look.canvas.width, look.canvas.height);
-        keyOut(canvas.getContext('2d'), canvas.width, canvas.height, key);
-        return canvas;
+        var pixels = look.pixels.slice();
+        keyOut(pixels, key);
+        return sdl12Surfaces.newLook(look.width, look.height, pixels, look.wholePixels, false);
       });
     },
 
-    // A canvas with the pixels of an uncompressed 24-bit BMP file's bytes,
-    // or null for any other file.
-    bmpPixels: function(bytes) {
+    // A look of the pixels of an uncompressed 24-bit BMP file's bytes, or
+    // null for any other file.
+    bmpLook: function(bytes) {
       var view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
       if (bytes.length < 54 || view.getUint16(0) !== 0x424d || view.getUint16(28, true) !== 24 ||
           view.getUint32(30, true) !== 0) return null;
@@ -205,11 +234,8 @@ mergeInto(LibraryManager.library, {
       var height = Math.abs(rows);
       var stride = (width * 3 + 3) & ~3;
       if (width <= 0 || height === 0 || start + stride * height > bytes.length) return null;
-      var canvas = sdl12Surfaces.newCanvas(width, height);
-      var ctx = canvas.getContext('2d');
-      var image = ctx.createImageData(width, height);
       // A pixel a store (red, green, blue, opaque: the bytes of a little-endian word).
-      var pixels = new Uint32Array(image.data.buffer);
+      var pixels = new Uint32Array(width * height);
       // Rows are stored bottom up unless the height is negative; each pixel blue, green, red.
       for (var y = 0; y < height; y++) {
         var from = start + stride * (rows > 0 ? height - 1 - y : y);
@@ -217,8 +243,7 @@ mergeInto(LibraryManager.library, {
           pixels[to] = 0xff000000 | (bytes[from] << 16) | (bytes[from + 1] << 8) | bytes[from + 2];
         }
       }
-      ctx.putImageData(image, 0, 0);
-      return canvas;
+      return sdl12Surfaces.newLook(width, height, pixels, true, true);
     },
 
     // A blit of a whole opaque surface's size, from inside the source, to
@@ -261,15 +286,15 @@ mergeInto(LibraryManager.library, {
       if (!file) return 0;
       var name = 'file:' + file.filename;
       if (!sdl12Surfaces.looks[name]) {
-        var pixels = sdl12Surfaces.bmpPixels(FS.readFile(file.filename));
-        if (!pixels) {
+        var read = sdl12Surfaces.bmpLook(FS.readFile(file.filename));
+        if (!read) {
           sdl12.setError('Unsupported BMP format');
           return 0;
         }
-        sdl12Surfaces.looks[name] = sdl12Surfaces.newLook(pixels);
+        sdl12Surfaces.looks[name] = read;
       }
       var look = sdl12Surfaces.looks[name];
-      var surf = SDL.makeSurface(look.canvas.width, look.canvas.height, 0, false, 'load:' + file.filename);
+      var surf = SDL.makeSurface(look.width, look.height, 0, false, 'load:' + file.filename);
       SDL.surfaces[surf].look = look;
       return surf;
     } finally {

@@ -1,15 +1,19 @@
 // Figures of the browser build, printed, never asserted. For each site: the
 // time from navigation to the first picture in headless chromium over five
 // cold loads (a new browser each time, so no cache, compiled code or service
-// worker is left from before), and where that time went, and in firefox and
+// worker is left from before, let settle before the page is opened), and
+// where that time went, and in firefox and
 // webkit (WebKit's needs DISPLAY: scripts/with-xvfb); Lighthouse's
 // mobile figures (npm lighthouse, with Debian's chromium); then, while the
 // game plays, the main thread's share of the time and its long tasks, the
 // passes a second reached (the hand moves a pixel a pass) and the browser's
-// CPU.
+// CPU. Several sites are measured in turn, load by load, and printed side
+// by side.
 //   node tests/web/measure.js [SITE...]     (default: VANTRELLE_SITE)
 // Same environment as web.test.js (VANTRELLE_SITE, VANTRELLE_NATIVE_DATA,
-// VANTRELLE_FIRST_PASS_POINTS).
+// VANTRELLE_FIRST_PASS_POINTS). VANTRELLE_FIGURES (optional): the figures to
+// take, by name, comma-separated (chromium, firefox, webkit, lighthouse,
+// playing; all by default); VANTRELLE_COLD_LOADS: cold loads per engine (5).
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -22,7 +26,8 @@ const native = JSON.parse(execFileSync(process.env.VANTRELLE_FIRST_PASS_POINTS,
   { cwd: process.env.VANTRELLE_NATIVE_DATA, encoding: 'utf8' }));
 const [width] = native.screen;
 const ticksPerSecond = 100;   // the kernel's clock ticks in /proc/<pid>/stat
-const coldLoads = 5;
+const chosen = (process.env.VANTRELLE_FIGURES || 'chromium,firefox,webkit,lighthouse,playing').split(',');
+const coldLoads = Number(process.env.VANTRELLE_COLD_LOADS || 5);
 const lighthouseRuns = 3;
 
 // CPU seconds used so far by a process and every process below it.
@@ -114,6 +119,23 @@ function noteSteps([mask, y, width]) {
   }
 }
 
+// Until the browsers started by this process and everything below them
+// have been all but idle for a tenth of a second (at most ten seconds): a
+// new browser keeps working for a while (headless chromium builds its
+// omnibox's popup, a page in a renderer of its own, beside each new
+// window, a core busy for about a second), and a player's browser has long
+// settled when the page is opened.
+async function browserSettled() {
+  const stretch = 0.1;
+  let used = cpuSeconds(process.pid);
+  for (let waited = 0; waited < 10; waited += stretch) {
+    await new Promise((next) => setTimeout(next, stretch * 1000));
+    const now = cpuSeconds(process.pid);
+    if (now - used <= stretch / 10) return;
+    used = now;
+  }
+}
+
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
@@ -125,6 +147,7 @@ async function coldLoad(address) {
   const page = await browser.newPage();
   await page.addInitScript(`window.handX = ${handX.toString()};`);
   await page.addInitScript(noteSteps, [native.hand, native.hand_start[1], width]);
+  await browserSettled();
   await page.goto(address);
   await page.waitForFunction(() => 'first picture' in window.steps);
   const steps = await page.evaluate(() => {
@@ -141,76 +164,94 @@ async function coldLoad(address) {
   return steps;
 }
 
-// The first picture over five cold loads: its median, and where the time
-// went, printed; the median is one of the site's figures.
-async function firstPictureFigures(address, figures) {
-  const loads = [];
-  for (let i = 0; i < coldLoads; i++) loads.push(await coldLoad(address));
-  const times = loads.map((load) => load['first picture']);
-  figures['first picture, desktop (ms, median of 5 cold loads)'] = median(times).toFixed(0);
-  console.log(`first picture ${median(times).toFixed(0)} ms after navigation (median of ${coldLoads} cold loads: ` +
-    `${times.map((t) => t.toFixed(0)).join(', ')} ms)`);
-  const names = Object.keys(loads[0]).filter((name) => loads.every((load) => name in load));
-  names.sort((a, b) => median(loads.map((load) => load[a])) - median(loads.map((load) => load[b])));
-  for (const name of names) console.log(`  ${name}: ${median(loads.map((load) => load[name])).toFixed(0)} ms (median)`);
+// One load in another engine (engines.js), in a new browser, by the same
+// note of the steps, put first in the page by the test server (classic
+// WebDriver runs nothing before the page's own scripts): the first picture.
+async function otherEngineLoad(engine, address) {
+  await engine.start();
+  try {
+    const page = await engine.newPage();
+    await browserSettled();
+    await page.goto(address);
+    await waitInPage(page, () => 'first picture' in window.steps);
+    return await page.evaluate(() => window.steps['first picture']);
+  } finally {
+    await engine.stop();
+  }
 }
 
-// The first picture in the other engines (engines.js), over five cold
-// loads each (a new browser each time), by the same note of the steps, put
-// first in the page by the test server (classic WebDriver runs nothing
-// before the page's own scripts): the median, a figure of the site.
-// WebKit's needs DISPLAY.
-async function otherEnginesFirstPicture(site, figures) {
-  const headScript = `window.handX = ${handX.toString()};(${noteSteps.toString()})(${JSON.stringify([native.hand, native.hand_start[1], width])});`;
-  const server = await startServerWithScript(site, headScript);
-  try {
-    for (const name of ['firefox', 'webkit']) {
-      const engine = engines[name];
-      const times = [];
-      for (let i = 0; i < coldLoads; i++) {
-        await engine.start();
-        try {
-          const page = await engine.newPage();
-          await page.goto(server.address);
-          await waitInPage(page, () => 'first picture' in window.steps);
-          times.push(await page.evaluate(() => window.steps['first picture']));
-        } finally {
-          await engine.stop();
-        }
-      }
-      figures[`first picture, ${name} (ms, median of ${coldLoads} cold loads)`] = median(times).toFixed(0);
-      console.log(`${name}: first picture ${median(times).toFixed(0)} ms after navigation (${times.map((t) => t.toFixed(0)).join(', ')} ms)`);
+// `measure(site, run)` for every site, `runs` times, the sites in turn
+// (each round starting one site further on): a machine that warms up or
+// gets busy meanwhile weighs on every site alike. Each site's results, in
+// the order of its runs.
+async function inTurn(sites, runs, measure) {
+  const results = sites.map(() => []);
+  for (let run = 0; run < runs; run++) {
+    for (let i = 0; i < sites.length; i++) {
+      const at = (run + i) % sites.length;
+      results[at].push(await measure(sites[at], run));
     }
-  } finally {
-    await server.stop();
+  }
+  return results;
+}
+
+// The first picture in chromium over the cold loads: its median, and
+// where the time went, printed; the median is one of the site's figures.
+async function firstPictureFigures(sites, figures) {
+  const loaded = await inTurn(sites, coldLoads, (site) => coldLoad(site.server.address));
+  loaded.forEach((loads, at) => {
+    const times = loads.map((load) => load['first picture']);
+    figures[at][`first picture, desktop (ms, median of ${coldLoads} cold loads)`] = median(times).toFixed(0);
+    console.log(`== ${sites[at].folder}`);
+    console.log(`first picture ${median(times).toFixed(0)} ms after navigation (median of ${coldLoads} cold loads: ` +
+      `${times.map((t) => t.toFixed(0)).join(', ')} ms)`);
+    const names = Object.keys(loads[0]).filter((name) => loads.every((load) => name in load));
+    names.sort((a, b) => median(loads.map((load) => load[a])) - median(loads.map((load) => load[b])));
+    for (const name of names) console.log(`  ${name}: ${median(loads.map((load) => load[name])).toFixed(0)} ms (median)`);
+  });
+}
+
+// The first picture in the other engines over the cold loads: the
+// median, a figure of the site. WebKit's needs DISPLAY.
+async function otherEnginesFirstPicture(sites, figures) {
+  for (const name of ['firefox', 'webkit'].filter((name) => chosen.includes(name))) {
+    const loaded = await inTurn(sites, coldLoads, (site) => otherEngineLoad(engines[name], site.scripted.address));
+    loaded.forEach((times, at) => {
+      figures[at][`first picture, ${name} (ms, median of ${coldLoads} cold loads)`] = median(times).toFixed(0);
+      console.log(`${sites[at].folder}: ${name}: first picture ${median(times).toFixed(0)} ms after navigation ` +
+        `(${times.map((t) => t.toFixed(0)).join(', ')} ms)`);
+    });
   }
 }
 
 // Lighthouse's mobile preset (a mid-range phone, simulated: a 4x slower
-// CPU and slow 4G) on the page, run three times; the median of each figure.
-function lighthouseFigures(address, figures) {
-  const runs = [];
-  for (let i = 0; i < lighthouseRuns; i++) {
-    const report = JSON.parse(execFileSync(process.execPath, [
-      require.resolve('lighthouse/cli/index.js'), address, '--quiet', '--output=json', '--output-path=stdout',
-      '--only-categories=performance,best-practices', `--chrome-flags=${chromiumFlags.join(' ')}`,
-    ], { env: { ...process.env, CHROME_PATH: '/usr/bin/chromium' }, encoding: 'utf8', maxBuffer: 256 << 20 }));
-    // Each figure with the decimals it is printed with.
-    runs.push({
-      performance: [report.categories.performance.score, 2],
-      'best practices': [report.categories['best-practices'].score, 2],
-      'first contentful paint (s)': [report.audits['first-contentful-paint'].numericValue / 1000, 2],
-      'largest contentful paint (s)': [report.audits['largest-contentful-paint'].numericValue / 1000, 2],
-      'total blocking time (ms)': [report.audits['total-blocking-time'].numericValue, 0],
-      'time to interactive (s)': [report.audits.interactive.numericValue / 1000, 2],
-      'transferred (KiB)': [report.audits['total-byte-weight'].numericValue / 1024, 0],
-      'main-thread work (s)': [report.audits['mainthread-work-breakdown'].numericValue / 1000, 1],
-    });
-  }
-  for (const name of Object.keys(runs[0])) {
-    const value = median(runs.map((run) => run[name][0]));
-    figures[`Lighthouse mobile: ${name} (median of ${lighthouseRuns})`] = value.toFixed(runs[0][name][1]);
-  }
+// CPU and slow 4G) on the page: each figure with the decimals it is printed with.
+function lighthouseRun(address) {
+  const report = JSON.parse(execFileSync(process.execPath, [
+    require.resolve('lighthouse/cli/index.js'), address, '--quiet', '--output=json', '--output-path=stdout',
+    '--only-categories=performance,best-practices', `--chrome-flags=${chromiumFlags.join(' ')}`,
+  ], { env: { ...process.env, CHROME_PATH: '/usr/bin/chromium' }, encoding: 'utf8', maxBuffer: 256 << 20 }));
+  return {
+    performance: [report.categories.performance.score, 2],
+    'best practices': [report.categories['best-practices'].score, 2],
+    'first contentful paint (s)': [report.audits['first-contentful-paint'].numericValue / 1000, 2],
+    'largest contentful paint (s)': [report.audits['largest-contentful-paint'].numericValue / 1000, 2],
+    'total blocking time (ms)': [report.audits['total-blocking-time'].numericValue, 0],
+    'time to interactive (s)': [report.audits.interactive.numericValue / 1000, 2],
+    'transferred (KiB)': [report.audits['total-byte-weight'].numericValue / 1024, 0],
+    'main-thread work (s)': [report.audits['mainthread-work-breakdown'].numericValue / 1000, 1],
+  };
+}
+
+// Lighthouse run three times on each site: the median of each figure.
+async function lighthouseFigures(sites, figures) {
+  const ran = await inTurn(sites, lighthouseRuns, (site) => lighthouseRun(site.server.address));
+  ran.forEach((runs, at) => {
+    for (const name of Object.keys(runs[0])) {
+      const value = median(runs.map((run) => run[name][0]));
+      figures[at][`Lighthouse mobile: ${name} (median of ${lighthouseRuns})`] = value.toFixed(runs[0][name][1]);
+    }
+  });
 }
 
 // While the game plays by itself (snow falling, the meter and the clock
@@ -273,30 +314,32 @@ async function playFigures(address, figures) {
   await browser.close();
 }
 
-// Every figure of one site.
-async function siteFigures(site) {
-  const server = await startServer(site);
-  const figures = {};
-  try {
-    console.log(`== ${site}`);
-    await firstPictureFigures(server.address, figures);
-    await otherEnginesFirstPicture(site, figures);
-    lighthouseFigures(server.address, figures);
-    await playFigures(server.address, figures);
-  } finally {
-    await server.stop();
-  }
-  return figures;
-}
-
 // The figures of each site given (by default VANTRELLE_SITE's), side by
-// side: sites measured in one run on one machine compare.
+// side, each measured in turn with the others: sites measured in one run
+// on one machine compare.
 (async () => {
-  const sites = process.argv.length > 2 ? process.argv.slice(2) : [process.env.VANTRELLE_SITE];
-  const measured = [];
-  for (const site of sites) measured.push(await siteFigures(site));
-  const names = Object.keys(measured[0]);
-  const width = Math.max(...names.map((name) => name.length));
-  if (sites.length > 1) console.log(`${''.padEnd(width)}  ${sites.join('  |  ')}`);
-  for (const name of names) console.log(`${name.padEnd(width)}  ${measured.map((figures) => figures[name]).join('  |  ')}`);
+  const folders = process.argv.length > 2 ? process.argv.slice(2) : [process.env.VANTRELLE_SITE];
+  const headScript = `window.handX = ${handX.toString()};(${noteSteps.toString()})(${JSON.stringify([native.hand, native.hand_start[1], width])});`;
+  const sites = [];
+  const figures = folders.map(() => ({}));
+  try {
+    for (const folder of folders) {
+      sites.push({ folder, server: await startServer(folder), scripted: await startServerWithScript(folder, headScript) });
+    }
+    if (chosen.includes('chromium')) await firstPictureFigures(sites, figures);
+    await otherEnginesFirstPicture(sites, figures);
+    if (chosen.includes('lighthouse')) await lighthouseFigures(sites, figures);
+    if (chosen.includes('playing')) {
+      for (const [at, site] of sites.entries()) await playFigures(site.server.address, figures[at]);
+    }
+  } finally {
+    for (const site of sites) {
+      await site.server.stop();
+      await site.scripted.stop();
+    }
+  }
+  const names = Object.keys(figures[0]);
+  const column = Math.max(...names.map((name) => name.length));
+  if (folders.length > 1) console.log(`${''.padEnd(column)}  ${folders.join('  |  ')}`);
+  for (const name of names) console.log(`${name.padEnd(column)}  ${figures.map((site) => site[name]).join('  |  ')}`);
 })();
