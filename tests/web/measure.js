@@ -66,9 +66,13 @@ async function handX(mask, y, width) {
 // In the page, before it loads: notes when each step towards the first
 // picture ends, by the page's clock (0 is the navigation's start). It
 // watches the page from outside, through what any Emscripten page calls;
-// once main has started, the picture the page shows is looked at in every
-// animation frame until the hand is seen, and the first picture is noted
-// at the frame whose look saw it.
+// once the game says it has started (no picture of the game's is shown
+// before), the picture the page shows is looked at in every animation
+// frame until the hand is seen, and the first picture is noted at the
+// frame whose look saw it. Looking earlier would take the page's main
+// thread while the game starts, and that time would count against the page.
+// A page given `firstPictureSeen` (a binding of the driver's) calls it then,
+// so that the driver need not run anything of its own in the page meanwhile.
 function noteSteps([mask, y, width]) {
   const steps = window.steps = {};
   const note = (name) => { if (!(name in steps)) steps[name] = performance.now(); };
@@ -107,15 +111,24 @@ function noteSteps([mask, y, width]) {
       const initialised = value.onRuntimeInitialized;
       value.onRuntimeInitialized = () => {
         note('main started');
-        requestAnimationFrame(lookForHand);
         if (initialised) initialised();
+      };
+      const started = value.gameStarted;
+      value.gameStarted = () => {
+        note('game started');
+        requestAnimationFrame(lookForHand);
+        if (started) started();
       };
     },
   });
   async function lookForHand() {
     const looked = performance.now();
-    if (await window.handX(mask, y, width) >= 0) steps['first picture'] = looked;
-    else requestAnimationFrame(lookForHand);
+    if (await window.handX(mask, y, width) < 0) {
+      requestAnimationFrame(lookForHand);
+      return;
+    }
+    steps['first picture'] = looked;
+    if (window.firstPictureSeen) window.firstPictureSeen();
   }
 }
 
@@ -147,9 +160,12 @@ async function coldLoad(address) {
   const page = await browser.newPage();
   await page.addInitScript(`window.handX = ${handX.toString()};`);
   await page.addInitScript(noteSteps, [native.hand, native.hand_start[1], width]);
+  let pictureSeen;
+  const seen = new Promise((resolve) => { pictureSeen = resolve; });
+  await page.exposeFunction('firstPictureSeen', () => pictureSeen());
   await browserSettled();
   await page.goto(address);
-  await page.waitForFunction(() => 'first picture' in window.steps);
+  await seen;
   const steps = await page.evaluate(() => {
     const fetched = {};
     performance.getEntriesByType('resource').forEach((entry) => {
