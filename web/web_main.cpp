@@ -112,10 +112,11 @@ void display_frame()
 }
 
 // Runs `step` in a task of the page's own, after whatever the page has
-// waiting (a message to itself waits for no timer).
+// waiting (a message to itself waits for no timer), by the one channel
+// the program keeps for it.
 using Step = void (*)();
 EM_JS(void, in_next_task, (Step step), {
-    var channel = new MessageChannel();
+    var channel = Module.nextTask || (Module.nextTask = new MessageChannel());
     channel.port1.onmessage = function() { wasmTable.get(step)(); };
     channel.port2.postMessage(null);
 });
