@@ -99,8 +99,22 @@ mergeInto(LibraryManager.library, {
 
     // The key's pixels made see-through.
     keyOut: function(pixels, key) {
-      for (var i = 0; i < pixels.length; i++) {
-        if (pixels[i] === key) pixels[i] = 0;
+      sdl12.inProgram(pixels.byteLength, function(at) {
+        HEAPU32.set(pixels, at >> 2);
+        _page_key_out(at, pixels.length, key);
+        pixels.set(HEAPU32.subarray(at >> 2, (at >> 2) + pixels.length));
+      });
+    },
+
+    // `work(address)` with `size` bytes of the program's memory: where the
+    // loops over every pixel of a picture run (pixel_loops.cpp).
+    inProgram: function(size, work) {
+      var at = _malloc(size);
+      if (!at) throw new RangeError('Out of memory');
+      try {
+        return work(at);
+      } finally {
+        _free(at);
       }
     },
 

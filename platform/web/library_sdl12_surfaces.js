@@ -24,7 +24,7 @@
 // with `version` counting the times its canvas was handed out (each may
 // have changed it), so a look of it taken earlier is known to be stale.
 mergeInto(LibraryManager.library, {
-  $sdl12Surfaces__deps: ['$SDL'],
+  $sdl12Surfaces__deps: ['$SDL', '$sdl12'],
   $sdl12Surfaces__postset: 'sdl12Surfaces.install();',
   $sdl12Surfaces: {
     looks: {},
@@ -96,13 +96,11 @@ mergeInto(LibraryManager.library, {
     // A look of a canvas's pixels as they are now.
     lookOfCanvas: function(canvas, width, height) {
       var pixels = new Uint32Array(canvas.getContext('2d').getImageData(0, 0, width, height).data.buffer);
-      var wholePixels = true, opaque = true;
-      for (var i = 0; i < pixels.length && wholePixels; i++) {
-        var alpha = pixels[i] >>> 24;
-        opaque = opaque && alpha === 255;
-        wholePixels = alpha === 0 || alpha === 255;
-      }
-      return sdl12Surfaces.newLook(width, height, pixels, wholePixels, opaque);
+      var kinds = sdl12.inProgram(pixels.byteLength, function(at) {
+        HEAPU32.set(pixels, at >> 2);
+        return _page_alpha_kinds(at, pixels.length);
+      });
+      return sdl12Surfaces.newLook(width, height, pixels, (kinds & 1) !== 0, (kinds & 2) !== 0);
     },
 
     // The look's pixels as ImageData, sharing them.
@@ -234,15 +232,14 @@ mergeInto(LibraryManager.library, {
       var height = Math.abs(rows);
       var stride = (width * 3 + 3) & ~3;
       if (width <= 0 || height === 0 || start + stride * height > bytes.length) return null;
-      // A pixel a store (red, green, blue, opaque: the bytes of a little-endian word).
-      var pixels = new Uint32Array(width * height);
-      // Rows are stored bottom up unless the height is negative; each pixel blue, green, red.
-      for (var y = 0; y < height; y++) {
-        var from = start + stride * (rows > 0 ? height - 1 - y : y);
-        for (var x = 0, to = y * width; x < width; x++, from += 3, to++) {
-          pixels[to] = 0xff000000 | (bytes[from] << 16) | (bytes[from + 1] << 8) | bytes[from + 2];
-        }
-      }
+      // Rows are stored bottom up unless the height is negative.
+      var rowBytes = stride * height, count = width * height;
+      var pixels = sdl12.inProgram(rowBytes + 4 * count + 3, function(at) {
+        var out = (at + rowBytes + 3) & ~3;
+        HEAPU8.set(bytes.subarray(start, start + rowBytes), at);
+        _page_bmp_pixels(at, stride, width, height, rows > 0, out);
+        return HEAPU32.slice(out >> 2, (out >> 2) + count);
+      });
       return sdl12Surfaces.newLook(width, height, pixels, true, true);
     },
 
