@@ -90,7 +90,7 @@ mergeInto(LibraryManager.library, {
     // each pixel is opaque or keyed out (0), `opaque` where each is opaque.
     newLook: function(width, height, pixels, wholePixels, opaque) {
       return { id: ++sdl12Surfaces.lookCount, width: width, height: height, pixels: pixels, canvas: null,
-               wholePixels: wholePixels, opaque: opaque };
+               wholePixels: wholePixels, opaque: opaque, whole: null, place: null };
     },
 
     // A look of a canvas's pixels as they are now.
@@ -140,14 +140,18 @@ mergeInto(LibraryManager.library, {
       data.own = null;
       data.ownCtx = null;
       data.version = 0;
-      Object.defineProperty(data, 'canvas', {
-        configurable: true,
-        get: function() { return sdl12Surfaces.freeing ? this.own : sdl12Surfaces.handedOut(this).own; },
-      });
-      Object.defineProperty(data, 'ctx', {
-        configurable: true,
-        get: function() { return sdl12Surfaces.handedOut(this).ownCtx; },
-      });
+      Object.defineProperty(data, 'canvas', sdl12Surfaces.sharedCanvas);
+      Object.defineProperty(data, 'ctx', sdl12Surfaces.sharedCtx);
+    },
+    // What a sharing surface answers for its canvas and its context (made
+    // once: there is a surface for every frame of every sprite).
+    sharedCanvas: {
+      configurable: true,
+      get: function() { return sdl12Surfaces.freeing ? this.own : sdl12Surfaces.handedOut(this).own; },
+    },
+    sharedCtx: {
+      configurable: true,
+      get: function() { return sdl12Surfaces.handedOut(this).ownCtx; },
     },
 
     // A surface whose canvas is asked for gets its own, with its pixels.
@@ -193,17 +197,17 @@ mergeInto(LibraryManager.library, {
     partOf: function(look, x, y, width, height) {
       if (!look.pixels) return look;
       if (x === 0 && y === 0 && width === look.width && height === look.height) return look;
-      var part = sdl12Surfaces.kept(look.id + '@' + [x, y, width, height], function() {
+      return sdl12Surfaces.kept(look.id + '@' + x + ',' + y + ',' + width + ',' + height, function() {
         var pixels = new Uint32Array(width * height);
         for (var row = 0; row < height; row++) {
           var from = (y + row) * look.width + x;
           pixels.set(look.pixels.subarray(from, from + width), row * width);
         }
-        return sdl12Surfaces.newLook(width, height, pixels, look.wholePixels, look.opaque);
+        var part = sdl12Surfaces.newLook(width, height, pixels, look.wholePixels, look.opaque);
+        part.whole = look;
+        part.place = [x, y, width, height];
+        return part;
       });
-      part.whole = look;
-      part.place = [x, y, width, height];
-      return part;
     },
 
     // The look with the key's pixels keyed out by `keyOut` (pixels, key).
