@@ -99,8 +99,7 @@ mergeInto(LibraryManager.library, {
 
     // The key's pixels made see-through.
     keyOut: function(pixels, key) {
-      sdl12.inProgram(pixels.byteLength, function(at) {
-        HEAPU32.set(pixels, at >> 2);
+      sdl12.withPixelsInProgram(pixels, function(at) {
         _page_key_out(at, pixels.length, key);
         pixels.set(HEAPU32.subarray(at >> 2, (at >> 2) + pixels.length));
       });
@@ -116,6 +115,14 @@ mergeInto(LibraryManager.library, {
       } finally {
         _free(at);
       }
+    },
+
+    // `work(address)` with a copy of the pixels in the program's memory.
+    withPixelsInProgram: function(pixels, work) {
+      return sdl12.inProgram(pixels.byteLength, function(at) {
+        HEAPU32.set(pixels, at >> 2);
+        return work(at);
+      });
     },
 
     setError: function(text) {

@@ -96,10 +96,7 @@ mergeInto(LibraryManager.library, {
     // A look of a canvas's pixels as they are now.
     lookOfCanvas: function(canvas, width, height) {
       var pixels = new Uint32Array(canvas.getContext('2d').getImageData(0, 0, width, height).data.buffer);
-      var kinds = sdl12.inProgram(pixels.byteLength, function(at) {
-        HEAPU32.set(pixels, at >> 2);
-        return _page_alpha_kinds(at, pixels.length);
-      });
+      var kinds = sdl12.withPixelsInProgram(pixels, function(at) { return _page_alpha_kinds(at, pixels.length); });
       return sdl12Surfaces.newLook(width, height, pixels, (kinds & 1) !== 0, (kinds & 2) !== 0);
     },
 
